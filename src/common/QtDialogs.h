@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Dialogs.h"
+
+class QWidget;
+
+// The real message boxes and file dialogs, parented to a window.
+class QtDialogs : public Dialogs
+{
+public:
+    explicit QtDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+
+    MessageAnswer Message(const QString &text, MessageButtons buttons, MessageIcon icon,
+                          const QString &caption) override;
+    QString OpenFileName(const FileDialogRequest &request) override;
+    QString SaveFileName(const FileDialogRequest &request) override;
+
+private:
+    QWidget *m_parent;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// What a file operation gives back: success, or the reason it failed, for the message that
+// names the file.
+struct FileResult
+{
+    bool ok = true;
+    QString reason;
+
+    static FileResult Failed(const QString &reason) { return {false, reason}; }
+    explicit operator bool() const { return ok; }
+};
+
+// The lines of a text: a line ends at CR LF, at a lone CR or at a lone LF; text after the last
+// line end is a last line of its own, and a text ending in a line end has no empty line after.
+QStringList SplitLines(const QString &text);
+// Each line encoded in Windows-1252, followed by CR LF.
+QByteArray EncodeLinesCrLf(const QStringList &lines);
+
+// The file's lines, decoded as DecodeFileText does; nothing when it can't be read.
+std::optional<QStringList> ReadTextLines(const QString &path, QString *reason = nullptr);
+
+// Replaces the file as a whole: the bytes go to a temporary file in the same folder, which is
+// flushed to disk and then renamed over the target, so the target is always either the old
+// version or the new one. With a backup path, the old target is first linked (or copied) there,
+// replacing any older backup. On failure the target is left as it was.
+FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
+                               const QString &backupPath = QString());
+
+// Appends the bytes in one write and flushes them to disk; creates the file when missing.
+FileResult AppendToFile(const QString &path, const QByteArray &bytes);
+
+// Copies a file over another one through the same temporary-file-and-rename.
+FileResult CopyFileAtomically(const QString &from, const QString &to);
+
+// Tests make writes fail here: for each file about to be written, the hook may return the
+// reason it "fails" with. Tests run as root, so permissions can't be used for that.
+using WriteFaultHook = std::function<std::optional<QString>(const QString &path)>;
+void SetWriteFaultHook(WriteFaultHook hook);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "OneBasedList.h"
+
+#include <QString>
+
+// One motor phase or one gaze. In the millisecond lists lOn and lOff are ms from the trial
+// onset; in the frame twins they are absolute video frames.
+struct CodedEvent
+{
+    QString sType;
+    QString sLocation; // gaze location, or the phase name of a motor phase
+    long lOn = 0;
+    long lOff = 0;
+    float sngDur = 0;
+
+    bool operator==(const CodedEvent &) const = default;
+};
+
+// One trial: the columns of its data-file row, the FV gaze and the two event lists.
+struct TrialRecord
+{
+    long lRow = 0;
+    QString sMedia;
+    QString sSubject;
+    long lSubjNum = 0;
+    QString sCond1;
+    QString sCond2;
+    QString sCond3;
+    QString sCond4;
+    long lTrialNum = 0;
+    QString sOutcome;
+    QString sTrialOnTC;
+    long lTrialOnFr = 0;
+    long lTrialDuration = 0;
+    CodedEvent FVGaze; // sType holds the FV gaze's number, or "No FV"
+    long lFixCount = 0;
+    long lGazeCount = 0;
+    long lFVDwell = 0;
+    OneBasedList<CodedEvent> Motor;
+    OneBasedList<CodedEvent> Gaze;
+
+    bool operator==(const TrialRecord &) const = default;
+};
+
+// The trial being coded, with the frame twins of its events.
+struct TrialInHand
+{
+    TrialRecord G_CurrentTrial;
+    OneBasedList<CodedEvent> G_arrMotorFr;
+    OneBasedList<CodedEvent> G_arrGazeFr;
+};
