@@ -1,8 +1,14 @@
 #include "FrmMain.h"
 #include "ScriptedDialogs.h"
+#include "SettingsStore.h"
 #include "TestHome.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +18,73 @@ TEST(Startup, FirstStartInstallsTheExampleCatalogueAndShowsTask0)
     ScriptedDialogs dialogs;
     FrmMain window(&dialogs);
     window.MainFormLoad();
+
+    for (const char *sub : {"Data", "Media", "Files", "Support", "sim"})
+        EXPECT_TRUE(QFileInfo(home.file(sub)).isDir()) << sub;
     EXPECT_EQ(window.catalogue().TaskCount(), 3);
     EXPECT_EQ(window.windowTitle(), "Fovelle Solutions - Basketball free throw");
     EXPECT_EQ(window.findChild<QLabel *>("lblCondition")->text(), "Skill");
+    EXPECT_EQ(window.findChild<QLabel *>("lblCondition3")->text(), "Cond3");
+    EXPECT_EQ(window.findChild<QComboBox *>("cboConditions_4")->currentText(), "Hit");
+    EXPECT_EQ(window.findChild<QPushButton *>("cmdMotor_0")->text(), "PreparationOn");
+    EXPECT_EQ(window.findChild<QLabel *>("lblDYATimecode")->text(), "00:00:00:00");
+    EXPECT_EQ(window.layout().G_sColumnTitles.size(), 19 + 8 + 50);
+    EXPECT_EQ(ReadSetting("UserDataFilePathNowOpen"), kDataFileClosed);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(window.allGo());
+}
+
+TEST(Startup, TheLastTaskAndItsLayoutAreRestored)
+{
+    TestHome home;
+    WriteSetting("LastTask", "Golf putt");
+    WriteSetting("LastTaskIndex", "1");
+    WriteSetting("TC format", "2");
+    ScriptedDialogs dialogs;
+    FrmMain window(&dialogs);
+    window.MainFormLoad();
+
+    EXPECT_EQ(window.catalogue().G_lTaskIndex, 1);
+    EXPECT_EQ(window.catalogue().G_lActiveTaskIndex, 1);
+    EXPECT_TRUE(window.layout().G_bGolfTask);
+    EXPECT_EQ(window.layout().G_lFirstMotorColumn, 21);
+    EXPECT_EQ(window.layout().G_sColumnTitles[19], "");
+    EXPECT_EQ(window.layout().G_sColumnTitles[20], "FV Dwell");
+    EXPECT_EQ(window.layout().G_sColumnTitles[21], "Backswing");
+    EXPECT_EQ(window.windowTitle(), "Fovelle Solutions - Golf putt");
+    EXPECT_EQ(window.findChild<QLabel *>("lblDYATimecode")->text(), "00:00:00:000");
+}
+
+TEST(Startup, ClosingSavesTheSettings)
+{
+    TestHome home;
+    WriteSetting("LastTaskIndex", "2");
+    {
+        ScriptedDialogs dialogs;
+        FrmMain window(&dialogs);
+        window.MainFormLoad();
+        window.show();
+        window.close();
+    }
+    EXPECT_EQ(ReadSetting("LastTask"), "Ice hockey goaltending");
+    EXPECT_EQ(ReadSetting("LastTaskIndex"), "2");
+    EXPECT_EQ(ReadSetting("UserDataFilePathLastOpened"), home.file("Data/data.csv"));
+    EXPECT_EQ(ReadSetting("UserDataFilePathGame"), home.file("Data/DataVR.csv"));
+}
+
+TEST(Startup, MainWindowPicture)
+{
+    TestHome home;
+    ScriptedDialogs dialogs;
+    FrmMain window(&dialogs);
+    window.MainFormLoad();
+    window.show();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_GE(screen.height(), 1024);
+    EXPECT_EQ(window.width(), 430);
+    EXPECT_EQ(window.height(), 512);
+    EXPECT_EQ(window.x(), (screen.width() - 430) / 2);
+    const QString picture = QDir(QStringLiteral(FOVELLE_TEST_OUTPUT)).filePath("main-window.png");
+    ASSERT_TRUE(window.grab().save(picture));
+    window.close();
 }
