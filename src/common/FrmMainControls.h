@@ -2,11 +2,15 @@
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMainWindow;
 class QPushButton;
+class QScrollBar;
+class QSlider;
 class QSpinBox;
 
 // The main window's controls that the procedures of the subsystems touch. Each is a widget
@@ -24,4 +28,25 @@ struct FrmMainControls
     std::array<QLineEdit *, 8> txtMotorResult{};
     std::array<QPushButton *, 2> cmdGaze{};
     QLabel *lblDYATimecode = nullptr;
+
+    QLineEdit *txtName = nullptr;     // the subject
+    QLineEdit *txtFileName = nullptr; // the trial's media name
+    QListWidget *lstMotorPhases = nullptr;
+    QLineEdit *txtSession = nullptr; // the game's trial order
+    QLabel *lblTestGame = nullptr;
+    QLabel *lblTestGame2 = nullptr;
+
+    QPushButton *cmdPlay = nullptr;
+    QPushButton *cmdPause = nullptr; // lies on cmdPlay, shown only while playing
+    QPushButton *cmdStop = nullptr;
+    QPushButton *cmdFrBack = nullptr;
+    QPushButton *cmdFrAdv = nullptr;
+    std::array<QLabel *, 2> imgVideoDirection{}; // 0 backward, 1 forward
+    QScrollBar *HScroll1 = nullptr;               // the frame of video 1
+    QLabel *lblPositionMs = nullptr;
+    QLabel *lblPositionFrames = nullptr;
+    QSlider *sldVideoSpeed = nullptr;
+    QLineEdit *txtSpeedValue = nullptr;
+    std::array<QAction *, 4> mnuVideoSz{}; // mnuVideoSz1 .. mnuVideoSz4
+    QAction *mnuLoop = nullptr;
 };

@@ -77,15 +77,16 @@ QString TemporaryNameFor(const QString &path)
     return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".tmp"));
 }
 
+// The backup ends up holding the version being replaced; with no version yet, there is none.
 FileResult KeepBackup(const QString &path, const QString &backupPath)
 {
-    if (!QFileInfo::exists(path))
-        return {};
     if (const auto fault = InjectedFault(backupPath))
         return FileResult::Failed(*fault);
     QFile::remove(backupPath);
     if (QFileInfo::exists(backupPath))
         return FileResult::Failed(QStringLiteral("the old backup can't be removed"));
+    if (!QFileInfo::exists(path))
+        return {};
     if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) ==
         0)
         return {};

@@ -4,6 +4,7 @@
 #include "ErrorLog.h"
 #include "NumberText.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -32,9 +33,7 @@ void PlaceEntry(TaskCatalogue &catalogue, long t, const InfoFileEntry &entry)
         AddInfoGazeLoc(catalogue, t, false);
         if (entry.Index >= 1 && entry.Index <= task.GazeLocations.count()) {
             task.GazeLocations[entry.Index] = entry.Value;
-            // A location without a name is never an FV location.
             task.IsFVLocation[entry.Index] =
-                !entry.Value.isEmpty() &&
                 entry.Value.indexOf(QLatin1Char('*')) == entry.Value.size() - 1;
         }
     } else if (entry.Key == QLatin1String("Condition")) {
@@ -170,6 +169,11 @@ void PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &lines)
                 ReportError(QStringLiteral("PlaceInfoIntoRecords "));
             }
         }
+        // A location without a name (never stored, or stored empty) is never an FV location.
+        for (long k = 1; k <= task.GazeLocations.count(); ++k) {
+            if (task.GazeLocations[k].isEmpty())
+                task.IsFVLocation[k] = false;
+        }
     }
     catalogue.G_lCurrentCondition = 1;
 }
@@ -220,11 +224,13 @@ FileResult SaveInfoFile(TaskCatalogue &catalogue, const InfoFilePaths &paths, in
     if (!result) {
         ReportError(QStringLiteral("SaveInfoFileError number: ") + result.reason +
                     QStringLiteral(". "));
-    } else if (const FileResult copy =
-                   WriteFileAtomically(paths.copy, EncodeLinesCrLf(InfoFileCopyLines(catalogue)));
-               !copy) {
-        ReportError(QStringLiteral("SaveInfoFileError number: ") + copy.reason +
-                    QStringLiteral(". "));
+    } else {
+        QDir().mkpath(QFileInfo(paths.copy).path());
+        const FileResult copy =
+            WriteFileAtomically(paths.copy, EncodeLinesCrLf(InfoFileCopyLines(catalogue)));
+        if (!copy)
+            ReportError(QStringLiteral("SaveInfoFileError number: ") + copy.reason +
+                        QStringLiteral(". "));
     }
     catalogue.G_bSavingInfoFile = false;
     return result;

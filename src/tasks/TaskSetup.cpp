@@ -64,7 +64,8 @@ void TaskSetup::SetResetNumberOfPhases(long lNum)
     m_layout.G_lNumberOfMotorPhases = P;
     m_trial.G_CurrentTrial.Motor.recreate(P);
     m_trial.G_arrMotorFr.recreate(P);
-    m_controls.udMotorNum->setRange(P >= 1 ? 1 : 0, P);
+    // The selector keeps 1 even for a task without phases; its captions then read On and Off.
+    m_controls.udMotorNum->setRange(1, P >= 1 ? P : 1);
     m_layout.G_lFirstGazeColumn = m_layout.G_lFirstMotorColumn + 4 * P;
     if (m_services.flxResultsAddColumns)
         m_services.flxResultsAddColumns(m_layout.G_lFirstMotorColumn + 4 * P + 50);

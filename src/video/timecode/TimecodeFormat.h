@@ -1,14 +1,10 @@
 #pragma once
 
+#include "TimecodeState.h"
+
 #include <QString>
 
 class QLabel;
-
-// The timecode format: 1 "HR:MIN:SEC:FR", 2 "HR:MIN:SEC:MS", 3 a frame number.
-struct TimecodeState
-{
-    long G_lTCFormat = 1;
-};
 
 // The running-timecode label's text at frame zero in a format.
 QString ZeroTimecode(long format);
