@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FfmpegPointers.h"
+
+#include <cstddef>
+#include <map>
+
+// Decoded frames around the position, within a memory budget: when a frame doesn't fit, the
+// frames farthest from the position go first. Frames stay in the decoder's own format and
+// share its buffers, so keeping one costs no copy.
+class FrameCache
+{
+public:
+    explicit FrameCache(std::size_t budgetBytes) : m_budget(budgetBytes) {}
+
+    bool contains(long n) const { return m_frames.count(n) != 0; }
+    const AVFrame *get(long n) const;
+    void insert(long n, FramePtr frame, long position);
+    void clear();
+
+    std::size_t bytes() const { return m_bytes; }
+    std::size_t budget() const { return m_budget; }
+    // How many frames of this size the budget holds (at least a few).
+    long capacityFor(const AVFrame *frame) const;
+
+private:
+    static std::size_t SizeOf(const AVFrame *frame);
+    bool makeRoom(std::size_t incoming, long n, long position);
+
+    std::size_t m_budget;
+    std::size_t m_bytes = 0;
+    std::map<long, FramePtr> m_frames;
+};

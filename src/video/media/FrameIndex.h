@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FfmpegPointers.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// One packet of the video stream, in decode order.
+struct IndexedPacket
+{
+    int64_t dts = AV_NOPTS_VALUE;
+    int64_t pts = AV_NOPTS_VALUE;
+    int64_t pos = -1;
+    bool key = false;
+    long presentation = -1; // the frame this packet decodes to, or -1 for a packet without one
+};
+
+// Every frame of a video in presentation order, made from one scan of its packets: frame n is
+// the n-th frame shown, counted from 0, whatever the container's timestamps say.
+struct FrameIndex
+{
+    std::vector<IndexedPacket> packets; // decode order
+    std::vector<long> decodeIndex;      // frame -> its packet
+    std::vector<long> startFrame;       // frame -> the keyframe that decoding it starts from
+    double frameDuration = 0;           // seconds
+    int width = 0;
+    int height = 0;
+
+    long count() const { return static_cast<long>(decodeIndex.size()); }
+};
+
+// Scans the stream's packets (no decoding) and fills the index; the reason when it can't.
+// The demuxer is left at the end of the file.
+QString BuildFrameIndex(AVFormatContext *format, int stream, FrameIndex &index);
+
+// The presentation order of MPEG-4 part 2 frames from their coding types, for containers that
+// keep only decode order: an I or P frame is shown after the B frames that follow it.
+std::vector<long> PresentationOrderFromFrameTypes(const std::vector<char> &types);
+// The coding type ('I', 'P', 'B', 'S') of the first picture in an MPEG-4 part 2 packet, or 0.
+char Mpeg4FrameType(const uint8_t *data, int size);

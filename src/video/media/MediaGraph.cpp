@@ -1,0 +1,156 @@
+#include "MediaGraph.h"
+
+#include "Rounding.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+MediaGraph::MediaGraph(std::shared_ptr<MediaClock> clock, std::size_t cacheBytes)
+    : m_clock(std::move(clock))
+    , m_cacheBytes(cacheBytes)
+{
+}
+
+MediaGraph::~MediaGraph()
+{
+    m_engine.reset(); // no frame arrives from its thread after this
+    delete m_window.data();
+}
+
+bool MediaGraph::RenderFile(const QString &path, QString *reason)
+{
+    m_engine.reset();
+    delete m_window.data();
+    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(path, reason);
+    if (!decoder)
+        return false;
+    // A file whose first frame can't be decoded is no video to code on.
+    FramePtr first;
+    if (!decoder->SeekToFrame(0) || decoder->DecodeNext(first) < 0) {
+        if (reason)
+            *reason = QStringLiteral("the first frame can't be decoded");
+        return false;
+    }
+    const FrameIndex &index = decoder->index();
+    m_window = new VideoWindow(QSize(index.width, index.height));
+    m_shownFrame = -1;
+    m_framesShown = 0;
+    m_engine = std::make_unique<PlaybackEngine>(
+        std::move(decoder), m_clock, m_cacheBytes, [this](long frame, const QImage &picture) {
+            QMetaObject::invokeMethod(
+                this, [this, frame, picture] { Deliver(frame, picture); }, Qt::QueuedConnection);
+        });
+    m_engine->SetDisplaySize(m_window->size());
+    connect(m_window, &VideoWindow::sizeChanged, this,
+            [this](QSize size) { m_engine->SetDisplaySize(size); });
+    return true;
+}
+
+void MediaGraph::Deliver(long frame, const QImage &picture)
+{
+    m_shownFrame = frame;
+    ++m_framesShown;
+    if (m_window)
+        m_window->ShowPicture(picture);
+}
+
+void MediaGraph::Run()
+{
+    if (m_engine)
+        m_engine->Run();
+}
+
+void MediaGraph::Pause()
+{
+    if (m_engine)
+        m_engine->Pause(m_shownFrame < 0 ? m_engine->target() : m_shownFrame);
+}
+
+bool MediaGraph::Running() const
+{
+    return m_engine && m_engine->playing();
+}
+
+long MediaGraph::FrameCount() const
+{
+    return m_engine ? m_engine->index().count() : 0;
+}
+
+double MediaGraph::AvgTimePerFrame() const
+{
+    return m_engine ? m_engine->index().frameDuration : 0;
+}
+
+double MediaGraph::Duration() const
+{
+    return FrameCount() * AvgTimePerFrame();
+}
+
+double MediaGraph::CurrentPosition() const
+{
+    if (!m_engine)
+        return 0;
+    // While playing, the frame on the screen; while paused, the frame asked for, which the
+    // screen shows as soon as it is decoded.
+    const long frame =
+        m_engine->playing() && m_shownFrame >= 0 ? m_shownFrame : m_engine->target();
+    return frame * AvgTimePerFrame();
+}
+
+void MediaGraph::SetCurrentPosition(double seconds)
+{
+    if (!m_engine)
+        return;
+    const double duration = AvgTimePerFrame();
+    m_engine->SetTarget(duration > 0 ? RoundToLong(seconds / duration) : 0);
+}
+
+double MediaGraph::Rate() const
+{
+    return m_engine ? m_engine->rate() : 1;
+}
+
+bool MediaGraph::SetRate(double rate)
+{
+    if (!m_engine || !(rate > 0) || rate > 16)
+        return false;
+    m_engine->SetRate(rate);
+    return true;
+}
+
+long MediaGraph::VideoWidth() const
+{
+    return m_engine ? m_engine->index().width : 0;
+}
+
+long MediaGraph::SourceHeight() const
+{
+    return m_engine ? m_engine->index().height : 0;
+}
+
+long MediaGraph::DestinationWidth() const
+{
+    return m_window ? m_window->pictureSize().width() : 0;
+}
+
+long MediaGraph::DestinationHeight() const
+{
+    return m_window ? m_window->pictureSize().height() : 0;
+}
+
+long MediaGraph::FramesDecoded() const
+{
+    return m_engine ? m_engine->decodedFrames() : 0;
+}
+
+bool MediaGraph::WaitForFrame(long n, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (m_shownFrame != n) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}

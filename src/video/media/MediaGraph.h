@@ -1,0 +1,61 @@
+#pragma once
+
+#include "MediaClock.h"
+#include "PlaybackEngine.h"
+#include "VideoWindow.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+// One open video: what the rest of the system asks of it (build it for a file, run, pause,
+// duration, position, rate, frame duration, sizes) and the window it is shown in. Positions
+// are seconds, frame n standing at n x the frame duration; the frame shown is always the frame
+// the position names.
+class MediaGraph : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MediaGraph(std::shared_ptr<MediaClock> clock = std::make_shared<SteadyMediaClock>(),
+                        std::size_t cacheBytes = PlaybackEngine::kDefaultCacheBytes);
+    ~MediaGraph() override;
+
+    // Opens the file and shows frame 0, paused. On failure nothing stays built and the reason
+    // says why.
+    bool RenderFile(const QString &path, QString *reason);
+
+    void Run();
+    void Pause();
+    bool Running() const;
+    double Duration() const;
+    double CurrentPosition() const;
+    void SetCurrentPosition(double seconds);
+    double Rate() const;
+    bool SetRate(double rate); // false, and nothing changed, for a rate that can't be played
+    double AvgTimePerFrame() const;
+    long VideoWidth() const;
+    long SourceHeight() const;
+    long DestinationWidth() const;
+    long DestinationHeight() const;
+    VideoWindow *window() const { return m_window; }
+
+    long FrameCount() const;
+    // The frame on the screen, and how many frames have reached it.
+    long ShownFrame() const { return m_shownFrame; }
+    long FramesShown() const { return m_framesShown; }
+    long FramesDecoded() const;
+    // Lets events run until the window shows frame n, at most the given time.
+    bool WaitForFrame(long n, int timeoutMs);
+
+private:
+    void Deliver(long frame, const QImage &picture);
+
+    std::shared_ptr<MediaClock> m_clock;
+    std::size_t m_cacheBytes;
+    std::unique_ptr<PlaybackEngine> m_engine;
+    QPointer<VideoWindow> m_window;
+    long m_shownFrame = -1;
+    long m_framesShown = 0;
+};

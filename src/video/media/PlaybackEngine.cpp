@@ -1,0 +1,229 @@
+#include "PlaybackEngine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+// While playing, the engine looks at the clock at least this often.
+constexpr auto kPlayTick = std::chrono::milliseconds(4);
+
+} // namespace
+
+PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
+                               std::shared_ptr<MediaClock> clock, std::size_t cacheBytes,
+                               FrameSink sink)
+    : m_index(decoder->index())
+    , m_decoder(std::move(decoder))
+    , m_clock(std::move(clock))
+    , m_sink(std::move(sink))
+    , m_cache(cacheBytes)
+{
+    m_thread = std::thread([this] { Work(); });
+}
+
+PlaybackEngine::~PlaybackEngine()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void PlaybackEngine::Changed()
+{
+    ++m_generation;
+    m_wake.notify_all();
+}
+
+void PlaybackEngine::SetTarget(long frame)
+{
+    std::lock_guard lock(m_mutex);
+    m_request.target = std::clamp(frame, 0L, m_index.count() - 1);
+    m_request.playFrom = m_request.target;
+    m_request.playSince = m_clock->seconds();
+    Changed();
+}
+
+long PlaybackEngine::target() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_request.target;
+}
+
+void PlaybackEngine::Run()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_request.playing)
+        return;
+    m_request.playing = true;
+    m_request.playFrom = m_request.target;
+    m_request.playSince = m_clock->seconds();
+    Changed();
+}
+
+void PlaybackEngine::Pause(long frameOnScreen)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_request.playing)
+        m_request.target = std::clamp(frameOnScreen, 0L, m_index.count() - 1);
+    m_request.playing = false;
+    Changed();
+}
+
+bool PlaybackEngine::playing() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_request.playing;
+}
+
+void PlaybackEngine::SetRate(double rate)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_request.playing) {
+        // Go on from the frame the clock has reached, at the new rate.
+        const double now = m_clock->seconds();
+        m_request.playFrom += long(std::floor((now - m_request.playSince) * m_request.rate /
+                                              m_index.frameDuration));
+        m_request.playSince = now;
+    }
+    m_request.rate = rate;
+    Changed();
+}
+
+double PlaybackEngine::rate() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_request.rate;
+}
+
+void PlaybackEngine::SetDisplaySize(QSize size)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_request.size == size)
+        return;
+    m_request.size = size;
+    Changed();
+}
+
+void PlaybackEngine::Work()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_quit) {
+        const Request request = m_request;
+        const unsigned generation = m_generation;
+        lock.unlock();
+        const Step step =
+            request.playing ? Playing(request, generation) : Paused(request, generation);
+        lock.lock();
+        if (m_quit || generation != m_generation || step == Step::Busy)
+            continue;
+        const auto changed = [&] { return m_quit || generation != m_generation; };
+        if (step == Step::Tick)
+            m_wake.wait_for(lock, kPlayTick, changed);
+        else
+            m_wake.wait(lock, changed);
+    }
+}
+
+const AVFrame *PlaybackEngine::Obtain(long n, long position, unsigned generation)
+{
+    if (const AVFrame *cached = m_cache.get(n))
+        return cached;
+    if (!m_decoder->ReachesByDecodingOn(n) && !m_decoder->SeekToFrame(n))
+        return nullptr;
+    while (true) {
+        FramePtr frame;
+        const long k = m_decoder->DecodeNext(frame);
+        if (k < 0)
+            return nullptr;
+        ++m_decoded;
+        if (k == n) {
+            m_cache.insert(k, FramePtr(av_frame_clone(frame.get())), position);
+            if (!m_cache.contains(n)) {
+                m_shown = std::move(frame); // a budget too small for even this frame
+                return m_shown.get();
+            }
+            return m_cache.get(n);
+        }
+        m_cache.insert(k, std::move(frame), position);
+        // A new request stops a decode that no longer leads to it; one still ahead on the same
+        // way goes on from here next time.
+        if (k > n || generation != m_generation)
+            return nullptr;
+    }
+}
+
+void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
+{
+    if (frame != m_shown.get())
+        m_shown.reset(av_frame_clone(frame));
+    m_shownIndex = n;
+    m_shownSize = size;
+    const QSize area = size.isEmpty() ? QSize(m_index.width, m_index.height) : size;
+    m_sink(n, m_converter.Convert(m_shown.get(), m_decoder->sampleAspectRatio(), area));
+}
+
+PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned generation)
+{
+    const long n = request.target;
+    if (n != m_shownIndex || request.size != m_shownSize) {
+        const AVFrame *frame =
+            n == m_shownIndex && m_shown ? m_shown.get() : Obtain(n, n, generation);
+        if (frame)
+            Show(n, frame, request.size);
+        else if (generation == m_generation)
+            return Step::Idle; // the frame can't be decoded: wait for another request
+        return Step::Busy;
+    }
+    return Prefetch(n, generation);
+}
+
+// One piece of the work that makes the next steps instant: the next two frames, then the
+// frames before the position (which need a decode from an earlier keyframe), then more ahead.
+PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation)
+{
+    if (!m_shown)
+        return Step::Idle;
+    const long capacity = m_cache.capacityFor(m_shown.get());
+    const long ahead = std::clamp(capacity / 4, 2L, 24L);
+    const long last = m_index.count() - 1;
+    auto missing = [&](long from, long to) {
+        for (long k = from; k <= to; ++k) {
+            if (k >= 0 && k <= last && !m_cache.contains(k))
+                return k;
+        }
+        return -1L;
+    };
+    long wanted = missing(position + 1, position + 2);
+    if (wanted < 0 && position > 0 && !m_cache.contains(position - 1))
+        wanted = position - 1;
+    if (wanted < 0)
+        wanted = missing(position + 3, position + ahead);
+    if (wanted < 0)
+        return Step::Idle;
+    if (!Obtain(wanted, position, generation) && generation == m_generation)
+        return Step::Idle;
+    return Step::Busy;
+}
+
+PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned generation)
+{
+    const double elapsed = m_clock->seconds() - request.playSince;
+    const long last = m_index.count() - 1;
+    long n = request.playFrom;
+    if (m_index.frameDuration > 0)
+        n += long(std::floor(elapsed * request.rate / m_index.frameDuration + 1e-9));
+    n = std::clamp(n, 0L, last);
+    if (n != m_shownIndex || request.size != m_shownSize) {
+        if (const AVFrame *frame = Obtain(n, n, generation))
+            Show(n, frame, request.size);
+    }
+    if (n < last && !m_cache.contains(n + 1))
+        Obtain(n + 1, n, generation);
+    return n < last ? Step::Tick : Step::Idle;
+}

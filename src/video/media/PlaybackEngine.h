@@ -1,0 +1,87 @@
+#pragma once
+
+#include "FrameCache.h"
+#include "FrameConverter.h"
+#include "MediaClock.h"
+#include "VideoDecoder.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Decodes and shows the frames of one video on a thread of its own. The user-interface thread
+// only states what it wants (a frame, play, pause, a rate, a size) and never waits for a
+// decode: a burst of requests merges into the last one. While paused the engine fills its
+// cache around the position, so a step either way is usually a frame already decoded.
+class PlaybackEngine
+{
+public:
+    // Receives each frame to show, on the engine's thread.
+    using FrameSink = std::function<void(long frame, const QImage &image)>;
+
+    static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
+
+    PlaybackEngine(std::unique_ptr<VideoDecoder> decoder, std::shared_ptr<MediaClock> clock,
+                   std::size_t cacheBytes, FrameSink sink);
+    ~PlaybackEngine();
+
+    const FrameIndex &index() const { return m_index; }
+
+    void SetTarget(long frame);
+    long target() const;
+    void Run();
+    void Pause(long frameOnScreen);
+    bool playing() const;
+    void SetRate(double rate);
+    double rate() const;
+    void SetDisplaySize(QSize size);
+    // Frames decoded so far and frames skipped at play because they were late.
+    long decodedFrames() const { return m_decoded; }
+
+private:
+    enum class Step { Busy, Tick, Idle };
+    struct Request
+    {
+        long target = 0;
+        bool playing = false;
+        double rate = 1;
+        long playFrom = 0;
+        double playSince = 0;
+        QSize size;
+    };
+
+    void Work();
+    Step Paused(const Request &request, unsigned generation);
+    Step Playing(const Request &request, unsigned generation);
+    Step Prefetch(long position, unsigned generation);
+    const AVFrame *Obtain(long n, long position, unsigned generation);
+    void Show(long n, const AVFrame *frame, QSize size);
+    void Changed();
+
+    const FrameIndex &m_index;
+    std::unique_ptr<VideoDecoder> m_decoder;
+    std::shared_ptr<MediaClock> m_clock;
+    FrameSink m_sink;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    Request m_request;
+    std::atomic<unsigned> m_generation{0};
+    bool m_quit = false;
+
+    // The engine thread's own.
+    FrameCache m_cache;
+    FrameConverter m_converter;
+    FramePtr m_shown; // the frame on show, kept for a new window size whatever the cache drops
+    long m_shownIndex = -1;
+    QSize m_shownSize;
+    std::atomic<long> m_decoded{0};
+
+    std::thread m_thread;
+};

@@ -1,0 +1,209 @@
+#include "VideoDecoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+// Demuxers of the containers a video can come in. Playlists, concat lists and HLS are not
+// among them: nothing a file names is ever followed.
+constexpr const char *kFormatWhitelist =
+    "avi,mov,mp4,m4a,3gp,3g2,mj2,asf,matroska,webm,mpeg,mpegts,flv,m4v,h264,hevc,mjpeg,ogg,dv";
+
+// A decode that begins at a keyframe needs about this many frames more than it produces before
+// the first one comes out (frame threads), so a seek pays that on top of the GOP.
+constexpr long kSeekOverhead = 8;
+
+} // namespace
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *reason)
+{
+    auto fail = [&](const QString &why) {
+        if (reason)
+            *reason = why;
+        return std::unique_ptr<VideoDecoder>();
+    };
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", kFormatWhitelist, 0);
+    // "file:" keeps a name such as "http:x" a local file; the whitelist refuses every protocol
+    // but the local file.
+    const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    AVFormatContext *format = nullptr;
+    int result = avformat_open_input(&format, url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (result < 0)
+        return fail(AvErrorText(result));
+    decoder->m_format.reset(format);
+    if ((result = avformat_find_stream_info(format, nullptr)) < 0)
+        return fail(AvErrorText(result));
+    const AVCodec *codec = nullptr;
+    decoder->m_stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (decoder->m_stream < 0 || !codec)
+        return fail(decoder->m_stream == AVERROR_DECODER_NOT_FOUND
+                        ? QStringLiteral("no decoder for the video's codec")
+                        : QStringLiteral("the file holds no video stream"));
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        if (int(i) != decoder->m_stream)
+            format->streams[i]->discard = AVDISCARD_ALL;
+    }
+
+    decoder->m_codec.reset(avcodec_alloc_context3(codec));
+    AVCodecContext *context = decoder->m_codec.get();
+    avcodec_parameters_to_context(context, format->streams[decoder->m_stream]->codecpar);
+    context->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    if ((result = avcodec_open2(context, codec, nullptr)) < 0)
+        return fail(AvErrorText(result));
+
+    const QString indexFailure = BuildFrameIndex(format, decoder->m_stream, decoder->m_index);
+    if (!indexFailure.isEmpty())
+        return fail(indexFailure);
+    decoder->m_packet.reset(av_packet_alloc());
+    return decoder;
+}
+
+AVRational VideoDecoder::sampleAspectRatio() const
+{
+    return av_guess_sample_aspect_ratio(m_format.get(), m_format->streams[m_stream], nullptr);
+}
+
+bool VideoDecoder::ReachesByDecodingOn(long n) const
+{
+    if (!m_positioned || m_draining || n <= m_lastOutput || n < m_validFrom)
+        return false;
+    const long start = m_index.startFrame[std::size_t(n)];
+    return start <= m_lastOutput + 1 || n - m_lastOutput <= n - start + kSeekOverhead;
+}
+
+bool VideoDecoder::SeekToFrame(long n)
+{
+    const long start = m_index.startFrame[std::size_t(n)];
+    const long target = m_index.decodeIndex[std::size_t(start)];
+    const IndexedPacket &key = m_index.packets[std::size_t(target)];
+    avcodec_flush_buffers(m_codec.get());
+    m_positioned = false;
+    m_draining = false;
+    m_lastOutput = -1;
+    m_validFrom = start;
+    av_packet_unref(m_packet.get());
+
+    // Skip packets until the keyframe itself arrives: the demuxer's own seek may land earlier
+    // (or, in some containers, elsewhere), so only an exact match counts.
+    auto matches = [&](const AVPacket *packet) {
+        return (key.pos < 0 || packet->pos == key.pos) && packet->dts == key.dts;
+    };
+    const int64_t seekTo = key.dts != AV_NOPTS_VALUE ? key.dts : key.pts;
+    if (target > 0 && seekTo != AV_NOPTS_VALUE &&
+        av_seek_frame(m_format.get(), m_stream, seekTo, AVSEEK_FLAG_BACKWARD) >= 0) {
+        while (av_read_frame(m_format.get(), m_packet.get()) >= 0) {
+            if (m_packet->stream_index == m_stream) {
+                if (matches(m_packet.get())) {
+                    m_cursor = target;
+                    m_positioned = true;
+                    return SendPending();
+                }
+                if (m_packet->dts != AV_NOPTS_VALUE && key.dts != AV_NOPTS_VALUE &&
+                    m_packet->dts > key.dts)
+                    break;
+            }
+            av_packet_unref(m_packet.get());
+        }
+        av_packet_unref(m_packet.get());
+    }
+    // From the first packet, counting packets up to the keyframe.
+    if (avformat_seek_file(m_format.get(), -1, INT64_MIN, INT64_MIN, INT64_MIN, 0) < 0 &&
+        av_seek_frame(m_format.get(), -1, 0, AVSEEK_FLAG_BYTE) < 0)
+        return false;
+    m_cursor = -1;
+    while (m_cursor < target) {
+        if (av_read_frame(m_format.get(), m_packet.get()) < 0)
+            return false;
+        if (m_packet->stream_index == m_stream && ++m_cursor == target)
+            break;
+        av_packet_unref(m_packet.get());
+    }
+    m_positioned = true;
+    return SendPending();
+}
+
+// Sends the packet in hand, stamped with its frame's index; packets without a picture are
+// passed over.
+bool VideoDecoder::SendPending()
+{
+    const IndexedPacket &entry = m_index.packets[std::size_t(m_cursor)];
+    if (entry.presentation < 0) {
+        av_packet_unref(m_packet.get());
+        return true;
+    }
+    m_packet->pts = entry.presentation;
+    m_packet->dts = m_cursor;
+    const int result = avcodec_send_packet(m_codec.get(), m_packet.get());
+    if (result == AVERROR(EAGAIN))
+        return true; // kept in hand; sent again after the next frame is taken
+    av_packet_unref(m_packet.get());
+    return result >= 0 || result == AVERROR_INVALIDDATA;
+}
+
+bool VideoDecoder::ReadNextPacket()
+{
+    while (true) {
+        const int result = av_read_frame(m_format.get(), m_packet.get());
+        if (result < 0) {
+            m_draining = true;
+            avcodec_send_packet(m_codec.get(), nullptr);
+            return false;
+        }
+        if (m_packet->stream_index == m_stream) {
+            if (++m_cursor >= long(m_index.packets.size())) {
+                av_packet_unref(m_packet.get());
+                m_draining = true;
+                avcodec_send_packet(m_codec.get(), nullptr);
+                return false;
+            }
+            return true;
+        }
+        av_packet_unref(m_packet.get());
+    }
+}
+
+long VideoDecoder::DecodeNext(FramePtr &frame)
+{
+    if (!m_positioned)
+        return -1;
+    if (!frame)
+        frame.reset(av_frame_alloc());
+    while (true) {
+        const int result = avcodec_receive_frame(m_codec.get(), frame.get());
+        if (result >= 0) {
+            const long n = frame->pts;
+            if (n < m_validFrom || n >= m_index.count() || n <= m_lastOutput) {
+                av_frame_unref(frame.get());
+                continue; // a leading frame of an open GOP, decoded without its references
+            }
+            m_lastOutput = n;
+            if (m_packet->data && !SendPending())
+                return -1;
+            return n;
+        }
+        if (result == AVERROR_EOF || (result != AVERROR(EAGAIN))) {
+            m_positioned = false;
+            return -1;
+        }
+        if (m_packet->data) {
+            if (!SendPending())
+                return -1;
+            if (m_packet->data)
+                continue; // still refused: the decoder must give a frame first
+        } else if (m_draining) {
+            m_positioned = false;
+            return -1;
+        }
+        if (!m_draining && ReadNextPacket() && !SendPending())
+            return -1;
+    }
+}

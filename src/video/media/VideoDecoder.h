@@ -1,0 +1,46 @@
+#pragma once
+
+#include "FfmpegPointers.h"
+#include "FrameIndex.h"
+
+#include <QString>
+
+#include <memory>
+
+// Decodes one video file frame by frame in presentation order. Frames are named by their
+// index alone: every packet sent to the decoder carries its frame's index as its timestamp,
+// so no container timestamp can shift a frame. Only local files are opened.
+class VideoDecoder
+{
+public:
+    static std::unique_ptr<VideoDecoder> Open(const QString &path, QString *reason);
+
+    const FrameIndex &index() const { return m_index; }
+    AVRational sampleAspectRatio() const;
+
+    // Starts decoding again at the keyframe that frame n is decoded from.
+    bool SeekToFrame(long n);
+    // The next frame in presentation order, with its index; -1 at the end or on failure.
+    long DecodeNext(FramePtr &frame);
+
+    // The last frame produced since the last seek (-1 before the first), and whether
+    // decoding on from there reaches frame n sooner than a seek does.
+    long lastOutput() const { return m_lastOutput; }
+    bool ReachesByDecodingOn(long n) const;
+
+private:
+    VideoDecoder() = default;
+    bool ReadNextPacket();
+    bool SendPending();
+
+    FormatContextPtr m_format;
+    CodecContextPtr m_codec;
+    int m_stream = -1;
+    FrameIndex m_index;
+    PacketPtr m_packet;
+    long m_cursor = -1; // decode index of the packet last read
+    long m_validFrom = 0;
+    long m_lastOutput = -1;
+    bool m_positioned = false;
+    bool m_draining = false;
+};

@@ -1,0 +1,381 @@
+#include "VideoPlayback.h"
+
+#include "Dialogs.h"
+#include "ErrorLog.h"
+#include "FrmVideo.h"
+#include "NumberText.h"
+#include "Rounding.h"
+#include "SettingsStore.h"
+#include "TimecodeFormat.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kVideoFilter =
+    QStringLiteral("Video Files (*.avi;*.mp4;*.wmv;*.mov;*.qt)|*.avi;*.mp4;*.wmv;*.mov;*.qt");
+constexpr long kBarCap = 32767;
+
+QString MissingFileMessage(const QString &path)
+{
+    return QStringLiteral("The file: ") + kCrLf + kCrLf + path + kCrLf + kCrLf +
+           QStringLiteral("does not exist. Please check filename and spelling.");
+}
+
+// The window's own geometry as the arrangement reads it: its outer rectangle.
+QRect Outer(const QWidget *window)
+{
+    return window->frameGeometry();
+}
+
+} // namespace
+
+VideoPlayback::VideoPlayback(VideoState &video, TimecodeState &timecode, ProgramPaths &paths,
+                             FrmMainControls &controls, Dialogs &dialogs, ChooserPlace &chooser,
+                             VideoPlaybackServices services, std::shared_ptr<MediaClock> clock,
+                             std::size_t cacheBytes)
+    : m_video(video)
+    , m_timecode(timecode)
+    , m_paths(paths)
+    , m_controls(controls)
+    , m_dialogs(dialogs)
+    , m_chooser(chooser)
+    , m_services(std::move(services))
+    , m_clock(std::move(clock))
+    , m_cacheBytes(cacheBytes)
+{
+}
+
+VideoPlayback::~VideoPlayback()
+{
+    m_video.m_objMediaControl.reset();
+    m_video.m_objMediaControl2.reset();
+    delete m_frmVideo.data();
+}
+
+void VideoPlayback::mnuFileOpenVideo1_Click()
+{
+    CloseVideo();
+    m_controls.lstMotorPhases->setVisible(true);
+    m_controls.txtSession->setVisible(false);
+    m_video.G_bOpenMultipleMovies = false;
+    m_video.G_lState = 1;
+    if (OpenVideoDialog(1))
+        OpenVideo(1);
+}
+
+void VideoPlayback::mnuFileOpenVideo2_Click()
+{
+    CloseVideo();
+    m_video.G_bOpenMultipleMovies = true;
+    m_video.G_lState = 2;
+    if (m_services.ShowTwoVideoDialog)
+        m_services.ShowTwoVideoDialog();
+}
+
+void VideoPlayback::mnuFileOpenGame_Click()
+{
+    QLabel *label = m_controls.lblTestGame;
+    const QLabel *beside = m_controls.lblTestGame2;
+    label->move(beside->x() + beside->width() + 15, label->y());
+    m_controls.lstMotorPhases->setVisible(false);
+    if (m_services.frmChooseLocation) {
+        if (QWidget *chooser = m_services.frmChooseLocation())
+            chooser->setVisible(false);
+    }
+    if (m_services.frmResults) {
+        if (QWidget *results = m_services.frmResults())
+            results->setVisible(false);
+    }
+    CloseVideo();
+    m_video.G_bOpenMultipleMovies = false;
+    m_video.G_lState = 3;
+    if (OpenVideoDialog(1))
+        OpenVideo(1);
+}
+
+bool VideoPlayback::OpenVideoDialog(long which)
+{
+    struct Role
+    {
+        QString key;
+        QString *path;
+        QString *title;
+        QString caption;
+        bool saved;
+    };
+    Role role;
+    switch (m_video.G_lState) {
+    case 2:
+        role = which == 2 ? Role{QStringLiteral("UserMediaFilePathDYAMotor"),
+                                 &m_video.G_sMediaWithPathDYAmotorUSER,
+                                 &m_video.G_sMediaDYAmotorUSER,
+                                 QStringLiteral("Select MOTOR Video"), false}
+                          : Role{QStringLiteral("UserMediaFilePathDYAGaze"),
+                                 &m_video.G_sMediaWithPathDYAgazeUSER,
+                                 &m_video.G_sMediaDYAgazeUSER, QStringLiteral("Select GAZE Video"),
+                                 false};
+        break;
+    case 3:
+        role = {QStringLiteral("UserMediaFilePathGame"), &m_paths.G_sMediaWithPathGameUSER,
+                &m_video.G_sMediaGameUSER, QStringLiteral("Select GAME Video"), true};
+        break;
+    default:
+        role = {QStringLiteral("UserMediaFilePathRegular"), &m_video.G_sMediaWithPathRegularUSER,
+                &m_video.G_sMediaRegularUSER, QStringLiteral("Select DYA Dyadra video"), true};
+        break;
+    }
+    *role.path = ReadSetting(role.key);
+    const QString chosen = m_dialogs.OpenFileName({role.caption, QString(), *role.path, kVideoFilter});
+    if (chosen.isEmpty()) {
+        // A cancelled browse of the two-video dialog keeps its mode: the dialog stays open for
+        // another try.
+        if (m_video.G_lState != 2)
+            m_video.G_bOpenMultipleMovies = false;
+        return false;
+    }
+    *role.title = QFileInfo(chosen).fileName();
+    *role.path = chosen;
+    if (role.saved)
+        WriteSetting(role.key, chosen);
+    ApplyTimecodeFormat(QStringLiteral("frmMain.OpenVideoDialog"), m_timecode,
+                        m_controls.lblDYATimecode);
+    return true;
+}
+
+bool VideoPlayback::BuildGraph(std::unique_ptr<MediaGraph> &graph, const QString &path,
+                               QString *reason)
+{
+    auto built = std::make_unique<MediaGraph>(m_clock, m_cacheBytes);
+    if (!built->RenderFile(path, reason))
+        return false;
+    graph = std::move(built);
+    return true;
+}
+
+void VideoPlayback::FailOpen(const QString &path, const QString &stage, const QString &reason)
+{
+    // Nothing half-built stays behind: the message comes after everything is released.
+    CloseVideo();
+    QApplication::restoreOverrideCursor();
+    ReportError(QStringLiteral("Error OpenVideo  number: 0. ") + reason +
+                QStringLiteral(". More: ") + stage + QStringLiteral(". ") + path +
+                QStringLiteral(". "));
+    m_dialogs.Message(QStringLiteral("Fovelle Software cannot open video: ") + kCrLf + path +
+                      QStringLiteral(". ") + kCrLf +
+                      QStringLiteral("Convert to \".avi\" format using common codec such as DV "
+                                     "or Indeo Video5.1") +
+                      kCrLf + kCrLf + QStringLiteral("System Error Message:  Error number 0.  ") +
+                      reason + QStringLiteral(".  ") + kCrLf + kCrLf + QStringLiteral("Time: ") +
+                      ReportTime());
+}
+
+void VideoPlayback::OpenVideo(long which)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_timecode.G_lTCHoursEntered = 0;
+    m_timecode.G_lTCMinutesEntered = 0;
+    m_timecode.G_lTCSecondsEntered = 0;
+    m_timecode.G_lTCFramesEntered = 0;
+    m_timecode.G_sTCEntered = QStringLiteral("00:00:00:00");
+
+    const bool pair = which == 2 && m_video.G_bOpenMultipleMovies;
+    const QString path = m_video.G_lState == 2   ? m_video.G_sMediaWithPathDYAgazeUSER
+                         : m_video.G_lState == 3 ? m_paths.G_sMediaWithPathGameUSER
+                                                 : m_video.G_sMediaWithPathRegularUSER;
+    const QString motorPath = m_video.G_sMediaWithPathDYAmotorUSER;
+    for (const QString &needed : pair ? QStringList{motorPath, path} : QStringList{path}) {
+        if (!needed.isEmpty() && !QFileInfo(needed).isFile()) {
+            QApplication::restoreOverrideCursor();
+            m_dialogs.Message(MissingFileMessage(needed));
+            return;
+        }
+    }
+
+    QString reason;
+    if (which != 1 && !m_video.G_bOpenMultipleMovies) {
+        FailOpen(path, QString(), QStringLiteral("no video was chosen"));
+        return;
+    }
+    if (!BuildGraph(m_video.m_objMediaControl, path, &reason)) {
+        FailOpen(path, QString(), reason);
+        return;
+    }
+    MediaGraph &video1 = *m_video.m_objMediaControl;
+    if (m_video.G_lState == 3)
+        video1.window()->SetCaption(QStringLiteral("Virerarivoz UZ"));
+    if (pair) {
+        if (!BuildGraph(m_video.m_objMediaControl2, motorPath, &reason)) {
+            FailOpen(path, QStringLiteral("Motor Video"), reason);
+            return;
+        }
+        MediaGraph &video2 = *m_video.m_objMediaControl2;
+        video2.window()->SetCaption(QStringLiteral("MOTOR: ") + m_video.G_sMediaDYAmotorUSER +
+                                    QLatin1Char(' ') +
+                                    WholeToText(RoundToLong(video2.Duration())) +
+                                    QStringLiteral("secs"));
+        m_frmVideo = new FrmVideo;
+        connect(m_frmVideo, &FrmVideo::closedByUser, this, &VideoPlayback::CloseVideo);
+        m_frmVideo->Form_Load(video1.window(), video2.window(), m_controls.frmMain,
+                              m_services.frmResults ? m_services.frmResults() : nullptr,
+                              m_services.frmChooseLocation ? m_services.frmChooseLocation()
+                                                           : nullptr);
+        m_frmVideo->show();
+    }
+    m_video.m_dDuration = RoundHalfEven(video1.Duration(), 2);
+    if (!pair)
+        ArrangeWindows();
+    if (m_services.ResetTrial)
+        m_services.ResetTrial();
+    EnableVideoControlButtons();
+    m_video.m_dStartPosition = 0;
+    video1.SetCurrentPosition(0);
+    video1.Pause();
+    m_timecode.bGTimecodeEntered = false;
+    m_video.G_VideoIsOpen = true;
+    if (m_services.HighlightFlexgrid)
+        m_services.HighlightFlexgrid(4, 1);
+    video1.window()->show();
+    video1.window()->SetForeground();
+    if (pair) {
+        m_video.m_objMediaControl2->SetCurrentPosition(0);
+        m_video.m_objMediaControl2->window()->show();
+        m_video.m_objMediaControl2->window()->SetForeground();
+    }
+    if (m_services.MarkLiveRow)
+        m_services.MarkLiveRow();
+
+    switch (m_video.G_lState) {
+    case 3: {
+        for (auto &window : {m_services.frmChooseLocation, m_services.frmResults}) {
+            if (window && window())
+                window()->setVisible(false);
+        }
+        VideoRegularSize(4);
+        const QRect screen = m_controls.frmMain->screen()->geometry();
+        const QRect main = Outer(m_controls.frmMain);
+        m_controls.frmMain->move(int((screen.width() - main.width()) / 6.0),
+                                 int((screen.height() - main.height()) / 1.5));
+        m_controls.txtSession->setVisible(true);
+        break;
+    }
+    default:
+        m_controls.txtFileName->setText(m_video.G_lState == 2 ? m_video.G_sMediaDYAgazeUSER
+                                                              : m_video.G_sMediaRegularUSER);
+        if (m_services.frmResults && m_services.frmResults())
+            m_services.frmResults()->setVisible(true);
+        break;
+    }
+
+    if (!m_timer1) {
+        m_timer1 = new QTimer(this);
+        m_timer1->setObjectName(QStringLiteral("Timer1"));
+        connect(m_timer1, &QTimer::timeout, this, &VideoPlayback::Timer1_Timer);
+    }
+    m_timer1->setInterval(100);
+    m_timer1->setProperty("Tag", QStringLiteral("0"));
+    if (m_video.G_lState == 3)
+        m_timer1->stop();
+    else
+        m_timer1->start();
+
+    QScrollBar *bar = m_controls.HScroll1;
+    const double frameDuration = video1.AvgTimePerFrame();
+    const long frames = RoundToLong(video1.Duration() / (frameDuration > 0 ? frameDuration : 0.033));
+    bar->setMinimum(0);
+    bar->setPageStep(5);
+    bar->setEnabled(true);
+    bar->setMaximum(int(std::min(frames, kBarCap)));
+    if (frames > kBarCap)
+        m_dialogs.Message(QStringLiteral("Maximum codeable range 32767 frames (16 minutes, 23 "
+                                         "seconds)"));
+    video1.window()->SetForeground();
+    FocusPositionBar();
+    QApplication::restoreOverrideCursor();
+    ShowFrameRateClass();
+}
+
+void VideoPlayback::ShowFrameRateClass()
+{
+    if (!m_video.m_objMediaControl)
+        return;
+    const double frameDuration = m_video.m_objMediaControl->AvgTimePerFrame();
+    const float rate = float(RoundHalfEven(frameDuration > 0 ? 1 / frameDuration : frameDuration, 2));
+    m_video.G_siFrameRate = rate;
+    if (rate >= 24.5f && rate <= 25.5f) {
+        m_video.G_lNTSC_PAL = 1;
+        m_video.G_sNTSC_or_PAL = QStringLiteral("PAL");
+    } else if (rate >= 29.5f && rate <= 30.5f) {
+        m_video.G_lNTSC_PAL = 0;
+        m_video.G_sNTSC_or_PAL = QStringLiteral("NTSC");
+    } else {
+        m_video.G_lNTSC_PAL = -1;
+        m_video.G_sNTSC_or_PAL = QStringLiteral("ERROR");
+    }
+    if (m_video.G_lNTSC_PAL != -1)
+        return;
+    const QString head = QStringLiteral("Important. Frame Rate is ") + SingleToText(rate) +
+                         QStringLiteral(" fr/sec.") + kCrLf + kCrLf;
+    const QString tail = QStringLiteral("NTSC: ~30 fr/sec, ") + kCrLf +
+                         QStringLiteral("PAL: 25 fr/sec. ");
+    if (rate > 0)
+        m_dialogs.Message(head + QStringLiteral("Video will play correctly, however Fovelle "
+                                                "Software ") +
+                          kCrLf +
+                          QStringLiteral("currently codes only the following standard frame "
+                                         "rates: ") +
+                          kCrLf + kCrLf + tail);
+    else
+        m_dialogs.Message(head +
+                          QStringLiteral("Video will play but does not support frame-by-frame "
+                                         "analysis or coding. ") +
+                          kCrLf +
+                          QStringLiteral("Fovelle Software currently codes only the following "
+                                         "standard frame rates: ") +
+                          kCrLf + kCrLf + tail);
+}
+
+void VideoPlayback::ArrangeWindows()
+{
+    QWidget *main = m_controls.frmMain;
+    VideoWindow *window = m_video.m_objMediaControl->window();
+    const QRect screen = main->screen()->geometry();
+    const int Sw = screen.width();
+    const int Sh = screen.height();
+    const int Mw = Outer(main).width();
+    const int Mh = Outer(main).height();
+    QWidget *results = m_services.frmResults ? m_services.frmResults() : nullptr;
+    QWidget *chooser = m_services.frmChooseLocation ? m_services.frmChooseLocation() : nullptr;
+    const int Rt = results ? Outer(results).y() : 0;
+    int Rh = results ? Outer(results).height() : 0;
+    const int Cw = chooser ? Outer(chooser).width() : 0;
+    const int Vw = window->Width();
+    const int Vh = window->Height();
+
+    const int T = Sh - Mh - 34;
+    const int Lv = std::max(0, Sw - (Vw + Mw) + 2);
+    if (m_video.G_bFirstVideoOpen) {
+        main->move(Sw - Mw, T);
+        Rh = T;
+        if (results && results->windowState() == Qt::WindowNoState)
+            results->resize(results->width(), std::max(T, 225));
+        m_video.G_bFirstVideoOpen = false;
+    }
+    const int Ml = Outer(main).x();
+    window->SetWindowPosition(Lv, T, int(RoundHalfEven(Vw / 2.0)), int(RoundHalfEven(Vh / 2.0)));
+    window->SetWindowPosition(Lv, T, Vw, Vh);
+    if (Sh < 768)
+        m_dialogs.Message(QStringLiteral("Best viewed at 1024 x 768 pixels or larger."));
+    m_chooser.G_lChooseLocationTop = T >= Rt + Rh ? Outer(main).y() : Rt + Rh;
+    m_chooser.G_lChooseLocationLeft = Ml + Mw < Sw ? Ml + Mw : Ml - Cw;
+    m_chooser.G_bRestoreChooseLocation = true;
+}

@@ -1,0 +1,183 @@
+#include "MediaGraph.h"
+#include "TestHome.h"
+#include "TestVideos.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeClock : public MediaClock
+{
+public:
+    double seconds() const override { return m_now; }
+    void advance(double seconds) { m_now = m_now + seconds; }
+
+private:
+    std::atomic<double> m_now{100.0};
+};
+
+long FrameOnScreen(MediaGraph &graph)
+{
+    return FrameIndexIn(graph.window()->grab().toImage());
+}
+
+long Frame(MediaGraph &graph)
+{
+    return std::lround(graph.CurrentPosition() / graph.AvgTimePerFrame());
+}
+
+void Step(MediaGraph &graph, long frames)
+{
+    graph.SetCurrentPosition((Frame(graph) + frames) * graph.AvgTimePerFrame());
+}
+
+// Shows frame n and checks that the screen shows it too.
+void ExpectShows(MediaGraph &graph, long n, const std::string &where)
+{
+    ASSERT_TRUE(graph.WaitForFrame(n, 20000)) << where << ": frame " << n << " never came, "
+                                              << graph.ShownFrame() << " is shown";
+    EXPECT_EQ(FrameOnScreen(graph), n) << where;
+    EXPECT_EQ(Frame(graph), n) << where;
+}
+
+struct Case
+{
+    const char *preset;
+    int frames;
+    QSize size;
+};
+
+const Case kCases[] = {
+    {"h264-mp4", 300, QSize(640, 360)}, {"mpeg4-avi", 60, {}},  {"mpeg4-bframes-avi", 90, {}},
+    {"h264-mov-offset", 60, {}},        {"mjpeg-avi", 40, {}},  {"wmv2", 60, {}},
+    {"qt", 60, {}},                     {"vfr-mp4", 90, {}},    {"h264-23976", 60, {}},
+};
+
+} // namespace
+
+TEST(MediaGraph, EveryFormatShowsExactlyTheFrameNamed)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.preset);
+        MediaGraph graph;
+        QString reason;
+        ASSERT_TRUE(graph.RenderFile(TestVideo(c.preset, c.frames, c.size), &reason))
+            << reason.toStdString();
+        EXPECT_EQ(graph.FrameCount(), c.frames);
+        EXPECT_DOUBLE_EQ(graph.Duration(), c.frames * graph.AvgTimePerFrame());
+        ExpectShows(graph, 0, "opened");
+
+        const long n = c.frames;
+        for (long k : {n / 2, n - 1, 1L, 0L, n / 3, n - 2, 2 * n / 3}) {
+            graph.SetCurrentPosition(k * graph.AvgTimePerFrame());
+            ExpectShows(graph, k, "seek to " + std::to_string(k));
+        }
+        graph.SetCurrentPosition(n / 2 * graph.AvgTimePerFrame());
+        for (int i = 1; i <= 12; ++i) {
+            Step(graph, 1);
+            ExpectShows(graph, n / 2 + i, "forward step " + std::to_string(i));
+        }
+        for (int i = 1; i <= 20; ++i) {
+            Step(graph, -1);
+            ExpectShows(graph, n / 2 + 12 - i, "backward step " + std::to_string(i));
+        }
+        graph.SetCurrentPosition(0);
+        ExpectShows(graph, 0, "rewound");
+        Step(graph, -1);
+        ExpectShows(graph, 0, "step back at frame 0");
+        graph.SetCurrentPosition(graph.Duration());
+        ExpectShows(graph, n - 1, "at the end");
+        Step(graph, 1);
+        ExpectShows(graph, n - 1, "step at the last frame");
+    }
+}
+
+TEST(MediaGraph, ABurstOfStepsCountsFromTheTargetAndShowsItsEnd)
+{
+    MediaGraph graph;
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(TestVideo("h264-mp4", 300, QSize(640, 360)), &reason));
+    ExpectShows(graph, 0, "opened");
+    for (int i = 0; i < 40; ++i)
+        Step(graph, 1);
+    EXPECT_EQ(Frame(graph), 40);
+    ExpectShows(graph, 40, "after the burst");
+    for (int i = 0; i < 25; ++i)
+        Step(graph, -1);
+    ExpectShows(graph, 15, "after the burst back");
+}
+
+TEST(MediaGraph, PlayFollowsTheClockAndPauseKeepsTheFrameOnScreen)
+{
+    auto clock = std::make_shared<FakeClock>();
+    MediaGraph graph(clock);
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(TestVideo("mpeg4-avi", 60, {}), &reason));
+    ExpectShows(graph, 0, "opened");
+    ASSERT_DOUBLE_EQ(graph.AvgTimePerFrame(), 0.04);
+
+    graph.Run();
+    EXPECT_TRUE(graph.Running());
+    clock->advance(0.5);
+    ASSERT_TRUE(graph.WaitForFrame(12, 20000));
+    clock->advance(0.5);
+    ASSERT_TRUE(graph.WaitForFrame(25, 20000));
+    EXPECT_DOUBLE_EQ(graph.CurrentPosition(), 25 * 0.04);
+    graph.Pause();
+    EXPECT_FALSE(graph.Running());
+    ExpectShows(graph, 25, "paused");
+
+    ASSERT_TRUE(graph.SetRate(2));
+    graph.Run();
+    clock->advance(0.3);
+    ASSERT_TRUE(graph.WaitForFrame(40, 20000));
+    clock->advance(10);
+    ASSERT_TRUE(graph.WaitForFrame(59, 20000)) << "play stops on the last frame";
+    graph.Pause();
+    ExpectShows(graph, 59, "paused at the end");
+    EXPECT_FALSE(graph.SetRate(0));
+    EXPECT_DOUBLE_EQ(graph.Rate(), 2);
+}
+
+TEST(MediaGraph, WhatIsNoVideoIsRefusedWithItsReason)
+{
+    TestHome home;
+    const QString video = TestVideo("h264-mp4", 30, QSize(320, 240));
+    const QByteArray bytes = FileBytes(video);
+
+    WriteBytes(home.file("text.avi"), "this is not a video at all\r\n");
+    WriteBytes(home.file("cut.mp4"), bytes.left(bytes.size() / 3));
+    WriteBytes(home.file("list.m3u8"), "#EXTM3U\n#EXTINF:1,\nclip.mp4\n#EXT-X-ENDLIST\n");
+    WriteBytes(home.file("list.avi"), "ffconcat version 1.0\nfile 'clip.mp4'\n");
+    WriteBytes(home.file("clip.mp4"), bytes);
+    for (const char *name : {"text.avi", "cut.mp4", "list.m3u8", "list.avi", "missing.mp4"}) {
+        MediaGraph graph;
+        QString reason;
+        EXPECT_FALSE(graph.RenderFile(home.file(name), &reason)) << name;
+        EXPECT_FALSE(reason.isEmpty()) << name;
+        EXPECT_EQ(graph.window(), nullptr) << name;
+        EXPECT_EQ(graph.FrameCount(), 0) << name;
+    }
+}
+
+TEST(MediaGraph, ANameThatLooksLikeAnAddressIsALocalFile)
+{
+    TestHome home;
+    const QString video = TestVideo("mpeg4-avi", 30, {});
+    ASSERT_TRUE(QDir(home.path()).mkpath("http:"));
+    ASSERT_TRUE(QFile::copy(video, home.file("http:/clip.avi")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(home.path());
+
+    MediaGraph present;
+    QString reason;
+    EXPECT_TRUE(present.RenderFile("http://clip.avi", &reason)) << reason.toStdString();
+    MediaGraph missing;
+    EXPECT_FALSE(missing.RenderFile("http://127.0.0.1/none.avi", &reason));
+    QDir::setCurrent(previous);
+}

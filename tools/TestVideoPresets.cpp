@@ -1,0 +1,112 @@
+#include "TestVideoPresets.h"
+
+namespace {
+
+// One keyframe interval of 250 with no scene-cut keyframes makes long runs of P and B frames
+// that only a decoder walking on from the keyframe can show. With adaptive B-frames libx264 may
+// drop them for fast motion, so the B-frames are fixed.
+const std::vector<std::pair<std::string, std::string>> kX264Options = {
+    {"preset", "veryfast"},
+    {"crf", "20"},
+    {"x264-params", "keyint=250:scenecut=0:b-adapt=0"},
+};
+constexpr int kX264BFrames = 3;
+constexpr int kX264Gop = 250;
+constexpr int kNativeQuantiser = 3;
+
+constexpr AVRational kNtsc = {30000, 1001};
+constexpr AVRational kNtscFrame = {1001, 30000};
+constexpr AVRational kFilm = {24000, 1001};
+constexpr AVRational kFilmFrame = {1001, 24000};
+constexpr AVRational kPal = {25, 1};
+constexpr AVRational kPalFrame = {1, 25};
+constexpr AVRational kMpegClock = {1, 90000};
+
+} // namespace
+
+const std::vector<TestVideoPreset> &TestVideoPresets()
+{
+    static const std::vector<TestVideoPreset> presets = {
+        {.name = "h264-mp4",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .frameRate = kNtsc,
+         .timeBase = kNtscFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options,
+         .defaultWidth = 1920,
+         .defaultHeight = 1080},
+        {.name = "mpeg4-avi",
+         .muxer = "avi",
+         .encoder = "mpeg4",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .quantiser = kNativeQuantiser},
+        {.name = "mpeg4-bframes-avi",
+         .muxer = "avi",
+         .encoder = "mpeg4",
+         .frameRate = kNtsc,
+         .timeBase = kNtscFrame,
+         .maxBFrames = 2,
+         .quantiser = kNativeQuantiser},
+        // The first frame shows at 1 s because the container delays the track; no frames are
+        // added in front.
+        {.name = "h264-mov-offset",
+         .muxer = "mov",
+         .encoder = "libx264",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .startPts = 25,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options},
+        {.name = "mjpeg-avi",
+         .muxer = "avi",
+         .encoder = "mjpeg",
+         .pixelFormat = AV_PIX_FMT_YUVJ420P,
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .gopSize = 1,
+         .quantiser = kNativeQuantiser},
+        {.name = "wmv2",
+         .muxer = "asf",
+         .encoder = "wmv2",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .quantiser = kNativeQuantiser},
+        {.name = "qt",
+         .muxer = "mov",
+         .encoder = "mpeg4",
+         .frameRate = kNtsc,
+         .timeBase = kNtscFrame,
+         .quantiser = kNativeQuantiser},
+        // Frames alternate between 1/30 s and 1/15 s on the 90 kHz clock; no rate is declared.
+        {.name = "vfr-mp4",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .timeBase = kMpegClock,
+         .frameDurations = {3000, 6000},
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options},
+        {.name = "h264-23976",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .frameRate = kFilm,
+         .timeBase = kFilmFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options},
+    };
+    return presets;
+}
+
+const TestVideoPreset *FindTestVideoPreset(const std::string &name)
+{
+    for (const TestVideoPreset &preset : TestVideoPresets()) {
+        if (preset.name == name)
+            return &preset;
+    }
+    return nullptr;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+#include <libavutil/rational.h>
+}
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One kind of test video: the container, the encoder and the timing of its frames.
+struct TestVideoPreset
+{
+    std::string name;
+    std::string muxer;
+    std::string encoder;
+    AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
+    // Frames per second the video declares; 0/1 for a variable rate.
+    AVRational frameRate = {0, 1};
+    AVRational timeBase = {0, 1};
+    // Frame k lasts frameDurations[k % size] time-base units.
+    std::vector<int64_t> frameDurations = {1};
+    // Presentation time of frame 0, in time-base units.
+    int64_t startPts = 0;
+    int maxBFrames = 0;
+    int gopSize = 12;
+    // A fixed quantiser for the FFmpeg-native encoders, so the band stays crisp; 0 for none.
+    int quantiser = 0;
+    // Encoder private options, such as libx264's preset.
+    std::vector<std::pair<std::string, std::string>> encoderOptions = {};
+    int defaultWidth = 320;
+    int defaultHeight = 240;
+};
+
+const std::vector<TestVideoPreset> &TestVideoPresets();
+// The preset called name, or nullptr.
+const TestVideoPreset *FindTestVideoPreset(const std::string &name);
