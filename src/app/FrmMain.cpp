@@ -1,22 +1,24 @@
 #include "FrmMain.h"
 
-#include "ErrorLog.h"
-#include "InfoFile.h"
-#include "NumberText.h"
-#include "ProgramFolder.h"
+#include "Dialogs.h"
 #include "QtDialogs.h"
-#include "SettingsStore.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
 
 namespace {
 
@@ -36,15 +38,19 @@ QLabel *PlainLabel(QWidget *parent, const QString &name, const QString &text = Q
     return label;
 }
 
-// A stored path that names nothing that exists falls back to the default.
-QString ExistingOr(const QString &stored, const QString &fallback)
+QPushButton *PictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap picture,
+                           const QString &tip)
 {
-    return !stored.isEmpty() && QFileInfo::exists(stored) ? stored : fallback;
+    QPushButton *button = Named<QPushButton>(parent, name);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
 } // namespace
 
-FrmMain::FrmMain(Dialogs *dialogs, QWidget *parent)
+FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *parent)
     : QMainWindow(parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? *dialogs : *m_ownDialogs)
@@ -54,17 +60,28 @@ FrmMain::FrmMain(Dialogs *dialogs, QWidget *parent)
     CreateMenus();
     m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
                                               m_dialogs, TaskSetupServices{});
-    connect(m_controls.udMotorNum, &QSpinBox::valueChanged, this,
-            [this] { m_taskSetup->CustomizeMotorCaptions(); });
+    m_playback = std::make_unique<VideoPlayback>(
+        m_video, m_timecode, m_paths, m_controls, m_dialogs, m_chooserPlace,
+        VideoPlaybackServices{}, clock ? clock : std::make_shared<SteadyMediaClock>());
+    ConnectControls();
+    qApp->installEventFilter(this);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    qApp->removeEventFilter(this);
+}
 
 void FrmMain::CreateControls()
 {
     auto *central = new QWidget(this);
     setCentralWidget(central);
     m_controls.frmMain = this;
+
+    PlainLabel(central, QStringLiteral("lblName"), QStringLiteral("Subject"));
+    m_controls.txtName = Named<QLineEdit>(central, QStringLiteral("txtName"));
+    PlainLabel(central, QStringLiteral("lblFileName"), QStringLiteral("Media"));
+    m_controls.txtFileName = Named<QLineEdit>(central, QStringLiteral("txtFileName"));
 
     auto *conditions = Named<QGroupBox>(central, QStringLiteral("fraConditions"));
     conditions->setTitle(QStringLiteral("Conditions"));
@@ -100,114 +117,114 @@ void FrmMain::CreateControls()
         // Gaze coding comes with the coding of trials; until then the buttons can't be used.
         m_controls.cmdGaze[i]->setEnabled(false);
     }
+    m_controls.lstMotorPhases = Named<QListWidget>(central, QStringLiteral("lstMotorPhases"));
 
+    m_controls.HScroll1 = Named<QScrollBar>(central, QStringLiteral("HScroll1"));
+    m_controls.HScroll1->setOrientation(Qt::Horizontal);
+    // Like a scroll bar that reports its end of a drag: the drag itself seeks as it goes, the
+    // change seeks once more to the exact frame.
+    m_controls.HScroll1->setTracking(false);
+    m_controls.cmdPlay =
+        PictureButton(central, QStringLiteral("cmdPlay"), QStyle::SP_MediaPlay, "Run");
+    m_controls.cmdPause =
+        PictureButton(central, QStringLiteral("cmdPause"), QStyle::SP_MediaPause, "Pause");
+    m_controls.cmdStop =
+        PictureButton(central, QStringLiteral("cmdStop"), QStyle::SP_MediaSkipBackward,
+                      "Stop/Rewind");
+    m_controls.cmdFrBack =
+        PictureButton(central, QStringLiteral("cmdFrBack"), QStyle::SP_MediaSeekBackward,
+                      "Frame Back");
+    m_controls.cmdFrAdv = PictureButton(central, QStringLiteral("cmdFrAdv"),
+                                        QStyle::SP_MediaSeekForward, "Frame Advance");
+    for (std::size_t i = 0; i < 2; ++i) {
+        QLabel *direction = Named<QLabel>(central, QStringLiteral("imgVideoDirection_%1").arg(i));
+        direction->setPixmap(style()
+                                 ->standardIcon(i == 0 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight)
+                                 .pixmap(16, 16));
+        direction->setVisible(false);
+        m_controls.imgVideoDirection[i] = direction;
+    }
+    m_controls.lblPositionMs = PlainLabel(central, QStringLiteral("lblPositionMs"), "sec: 0");
+    m_controls.lblPositionFrames = PlainLabel(central, QStringLiteral("lblPositionFrames"), "fr: 0");
     m_controls.lblDYATimecode = PlainLabel(central, QStringLiteral("lblDYATimecode"));
+    m_controls.sldVideoSpeed = Named<QSlider>(central, QStringLiteral("sldVideoSpeed"));
+    m_controls.sldVideoSpeed->setOrientation(Qt::Horizontal);
+    m_controls.sldVideoSpeed->setRange(1, 6);
+    m_controls.sldVideoSpeed->setPageStep(1);
+    m_controls.sldVideoSpeed->setTickPosition(QSlider::TicksBelow);
+    m_controls.txtSpeedValue = Named<QLineEdit>(central, QStringLiteral("txtSpeedValue"));
+    m_controls.txtSpeedValue->setReadOnly(true);
+    m_controls.txtSession = Named<QLineEdit>(central, QStringLiteral("txtSession"));
+    m_controls.lblTestGame = PlainLabel(central, QStringLiteral("lblTestGame"));
+    m_controls.lblTestGame2 = PlainLabel(central, QStringLiteral("lblTestGame2"));
 }
 
 void FrmMain::CreateMenus()
 {
+    auto action = [this](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *item = menu->addAction(caption);
+        item->setObjectName(name);
+        return item;
+    };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    QAction *open1 = action(file, QStringLiteral("mnuFileOpenVideo1"), "DYA Video &Open");
+    open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *open2 = action(file, QStringLiteral("mnuFileOpenVideo2"), "DYA Video Sync");
+    QAction *close = action(file, QStringLiteral("mnuFileVideoClose"), "Video &Close");
+    file->addSeparator();
+    QAction *exit = action(file, QStringLiteral("mnuFileExit"), "E&xit");
+    connect(open1, &QAction::triggered, this, [this] { m_playback->mnuFileOpenVideo1_Click(); });
+    connect(open2, &QAction::triggered, this, [this] { m_playback->mnuFileOpenVideo2_Click(); });
+    connect(close, &QAction::triggered, this, [this] { m_playback->mnuFileVideoClose_Click(); });
     connect(exit, &QAction::triggered, this, &FrmMain::mnuFileExit_Click);
-}
 
-void FrmMain::Place_lbls_frmMain()
-{
-    QWidget *conditions = findChild<QGroupBox *>(QStringLiteral("fraConditions"));
-    conditions->setGeometry(8, 8, 414, 150);
-    for (int k = 0; k < 4; ++k) {
-        m_controls.lblCondition[std::size_t(k)]->setGeometry(10, 22 + 25 * k, 120, 22);
-        m_controls.cboConditions[std::size_t(k)]->setGeometry(135, 22 + 25 * k, 268, 22);
+    QMenu *movie = menuBar()->addMenu(QStringLiteral("&Movie"));
+    movie->setObjectName(QStringLiteral("nmuMovie"));
+    const char *sizes[] = {"&640 x 480", "&720 x 480", "&1080 x 720", "&Full Screen"};
+    for (int i = 0; i < 4; ++i) {
+        QAction *size = action(movie, QStringLiteral("mnuVideoSz%1").arg(i + 1), sizes[i]);
+        size->setCheckable(true);
+        connect(size, &QAction::triggered, this, [this, i] {
+            m_controls.mnuVideoSz[std::size_t(i)]->setChecked(false);
+            m_playback->VideoRegularSize(i + 1);
+        });
+        m_controls.mnuVideoSz[std::size_t(i)] = size;
     }
-    findChild<QLabel *>(QStringLiteral("lblOutcome"))->setGeometry(10, 122, 120, 22);
-    m_controls.cboConditions[4]->setGeometry(135, 122, 268, 22);
-    m_controls.txtAccuracy->setGeometry(135, 122, 268, 22);
-    const bool predefined = m_layout.G_lUsePredefinedOutcomes == 1;
-    m_controls.cboConditions[4]->setVisible(predefined);
-    m_controls.txtAccuracy->setVisible(!predefined);
+    m_controls.mnuLoop = action(movie, QStringLiteral("mnuLoop"), "&Loop");
+    m_controls.mnuLoop->setCheckable(true);
+    connect(m_controls.mnuLoop, &QAction::triggered, this, [this] { m_playback->mnuLoop_Click(); });
+    QAction *controls = action(movie, QStringLiteral("mnuVideoControls"), "Show/&Hide Controls");
+    connect(controls, &QAction::triggered, this, [this] { m_playback->mnuVideoControls_Click(); });
+    QAction *info = action(movie, QStringLiteral("mnuVideoGetInfo"), "&Get Info");
+    connect(info, &QAction::triggered, this, [this] { m_playback->mnuVideoGetInfo_Click(); });
 
-    QWidget *motor = findChild<QGroupBox *>(QStringLiteral("fraMotor"));
-    motor->setGeometry(8, 166, 414, 92);
-    m_controls.udMotorNum->setGeometry(10, 24, 50, 24);
-    for (std::size_t i = 0; i < 8; ++i) {
-        const int row = 22 + 32 * int(i % 2);
-        m_controls.cmdMotor[i]->setGeometry(68, row, 116, 28);
-        m_controls.txtMotorFrame[i]->setGeometry(190, row + 3, 60, 22);
-        m_controls.txtMotorResult[i]->setGeometry(256, row + 3, 148, 22);
-    }
-
-    QWidget *gaze = findChild<QGroupBox *>(QStringLiteral("fraGaze"));
-    gaze->setGeometry(8, 266, 414, 60);
-    m_controls.cmdGaze[0]->setGeometry(68, 22, 116, 28);
-    m_controls.cmdGaze[1]->setGeometry(190, 22, 116, 28);
-
-    m_controls.lblDYATimecode->setGeometry(16, 336, 200, 20);
-
-    m_layout.G_lMaxNameLength = 31;
-    m_layout.G_lNumberOfGazes = 1;
-    m_layout.G_lNumberOfMotorPhases = 1;
-    m_layout.G_bFillConditionCombos = true;
-    m_layout.G_sColumnTitles = QStringList(m_layout.G_lFirstMotorColumn + 1, QString());
-    m_trial.G_CurrentTrial.Motor.recreate(1);
-    m_trial.G_CurrentTrial.Gaze.recreate(1);
-    m_controls.udMotorNum->setValue(1);
-    for (QComboBox *list : m_controls.cboConditions)
-        list->clear();
-    ApplyTimecodeFormat(QStringLiteral("Place_lbls_frmMain"), m_timecode,
-                        m_controls.lblDYATimecode);
+    QToolBar *toolbar = addToolBar(QStringLiteral("tbToolBar"));
+    toolbar->setObjectName(QStringLiteral("tbToolBar"));
+    toolbar->setMovable(false);
+    QAction *openButton =
+        toolbar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), "Open");
+    openButton->setObjectName(QStringLiteral("tbToolBar_Open"));
+    openButton->setToolTip(QStringLiteral("Open Video"));
+    connect(openButton, &QAction::triggered, this,
+            [this] { m_playback->mnuFileOpenVideo1_Click(); });
 }
 
-void FrmMain::ReadStartupSettings()
+void FrmMain::ConnectControls()
 {
-    m_paths.G_sAppPathDataFilenameUSER = ExistingOr(
-        ReadSetting(QStringLiteral("UserDataFilePathLastOpened")), m_paths.G_sAppPathDataFilename);
-    m_paths.G_sAppPathDataFileGameUSER =
-        ExistingOr(ReadSetting(QStringLiteral("UserDataFilePathGame")),
-                   m_paths.G_sAppPathDataFileGameUSER);
-    m_paths.G_sMediaWithPathGameUSER = ExistingOr(
-        ReadSetting(QStringLiteral("UserMediaFilePathGame")), m_paths.G_sMediaWithPathGame);
-    G_sLastTask = ReadSetting(QStringLiteral("LastTask"));
-    const long index = TextToWhole(ReadSetting(QStringLiteral("LastTaskIndex"))).value_or(0);
-    m_catalogue.G_lTaskIndex = index;
-    m_catalogue.G_lActiveTaskIndex = index;
-}
-
-void FrmMain::MainFormLoad()
-{
-    const QString programFolder = ProgramFolder();
-    m_paths = MakeProgramPaths(programFolder, PrivateTempFolder());
-    ErrorLog().G_sAppPathDebugFilename = m_paths.G_sAppPathDebugFilename;
-    ErrorLog().G_b_SAVE_ERROR_MESSAGES_TO_FILE = true;
-    InitInfoRecords(m_catalogue);
-
-    const QRect screen = this->screen()->availableGeometry();
-    resize(430, 512);
-    move(screen.x() + (screen.width() - 430) / 2, screen.y() + screen.height() - 512 - 34);
-    Place_lbls_frmMain();
-
-    if (const QString failure =
-            PrepareProgramFolder(programFolder, QStringLiteral(":/shipped"));
-        !failure.isEmpty())
-        m_dialogs.Message(QStringLiteral("The program folder can't be prepared: ") + failure,
-                          MessageButtons::Ok, MessageIcon::Critical);
-    ReadStartupSettings();
-
-    const bool infoFileExists = QFileInfo(m_paths.G_sAppPathInfoFilename).isFile();
-    if (infoFileExists)
-        ReadInfoFile(m_catalogue, m_paths.G_sAppPathInfoFilename, m_dialogs);
-    // An index that names no task (a shorter catalogue, a hand-edited setting) applies task 0.
-    m_catalogue.G_lTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lTaskIndex);
-    m_catalogue.G_lActiveTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lActiveTaskIndex);
-    SetGolfLayout(m_layout,
-                  G_sLastTask.isEmpty() ? m_catalogue.Task(0).Name : G_sLastTask);
-    if (infoFileExists)
-        m_taskSetup->SetSportSpecificData();
-    m_layout.G_lNumberOfColumns = m_layout.G_lFirstGazeColumn + 75;
-
-    WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), kDataFileClosed);
-    G_bAllGo = true;
-    bExit = true;
+    connect(m_controls.udMotorNum, &QSpinBox::valueChanged, this,
+            [this] { m_taskSetup->CustomizeMotorCaptions(); });
+    VideoPlayback *playback = m_playback.get();
+    connect(m_controls.cmdPlay, &QPushButton::clicked, playback, &VideoPlayback::Play);
+    connect(m_controls.cmdPause, &QPushButton::clicked, playback, &VideoPlayback::Pause);
+    connect(m_controls.cmdStop, &QPushButton::clicked, playback, &VideoPlayback::Stop);
+    connect(m_controls.cmdFrBack, &QPushButton::clicked, playback, &VideoPlayback::FrBack);
+    connect(m_controls.cmdFrAdv, &QPushButton::clicked, playback, &VideoPlayback::FrAdv);
+    connect(m_controls.HScroll1, &QScrollBar::valueChanged, playback,
+            &VideoPlayback::HScroll1_Change);
+    connect(m_controls.HScroll1, &QScrollBar::sliderMoved, playback,
+            &VideoPlayback::HScroll1_Scroll);
+    connect(m_controls.sldVideoSpeed, &QSlider::valueChanged, playback,
+            &VideoPlayback::sldVideoSpeed_Change);
 }
 
 void FrmMain::mnuFileExit_Click()
@@ -220,7 +237,10 @@ void FrmMain::mnuFileExit_Click()
 
 void FrmMain::closeEvent(QCloseEvent *event)
 {
-    if (bExit)
+    if (bExit) {
+        m_video.G_bGameON = false;
+        m_playback->CloseVideo();
         m_taskSetup->SaveSettings(QStringLiteral("sport"));
+    }
     event->accept();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ChooserPlace.h"
 #include "FrmMainControls.h"
+#include "MediaClock.h"
 #include "ProgramPaths.h"
 #include "TaskCatalogue.h"
 #include "TaskLayout.h"
 #include "TaskSetup.h"
-#include "TimecodeFormat.h"
+#include "TimecodeState.h"
 #include "TrialRecord.h"
+#include "VideoPlayback.h"
+#include "VideoState.h"
 
 #include <QMainWindow>
 
@@ -21,8 +25,10 @@ class FrmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // Without dialogs of its own the window asks through real message boxes.
-    explicit FrmMain(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    // Without dialogs of its own the window asks through real message boxes; without a clock
+    // the videos play on the steady clock.
+    explicit FrmMain(Dialogs *dialogs = nullptr, std::shared_ptr<MediaClock> clock = nullptr,
+                     QWidget *parent = nullptr);
     ~FrmMain() override;
 
     // The start-up: folders, saved settings, the info file and the last task.
@@ -33,19 +39,25 @@ public:
     TrialInHand &trial() { return m_trial; }
     ProgramPaths &paths() { return m_paths; }
     TimecodeState &timecode() { return m_timecode; }
+    VideoState &video() { return m_video; }
+    ChooserPlace &chooserPlace() { return m_chooserPlace; }
     FrmMainControls &controls() { return m_controls; }
     TaskSetup &taskSetup() { return *m_taskSetup; }
+    VideoPlayback &playback() { return *m_playback; }
     bool allGo() const { return G_bAllGo; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
     void CreateMenus();
+    void ConnectControls();
     void Place_lbls_frmMain();
     void ReadStartupSettings();
     void mnuFileExit_Click();
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs &m_dialogs;
@@ -55,8 +67,11 @@ private:
     TrialInHand m_trial;
     ProgramPaths m_paths;
     TimecodeState m_timecode;
+    VideoState m_video;
+    ChooserPlace m_chooserPlace;
     FrmMainControls m_controls;
     std::unique_ptr<TaskSetup> m_taskSetup;
+    std::unique_ptr<VideoPlayback> m_playback;
 
     QString G_sLastTask;
     bool G_bAllGo = false;

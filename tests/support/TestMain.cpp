@@ -13,12 +13,13 @@ int main(int argc, char **argv)
 {
     QTemporaryDir root;
     const QDir dir(root.path());
-    for (const char *sub : {"home", "config", "data", "cache", "program"})
+    for (const char *sub : {"home", "config", "data", "cache", "runtime", "program"})
         dir.mkpath(QString::fromLatin1(sub));
     qputenv("HOME", QFile::encodeName(dir.filePath("home")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath("cache")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath("runtime")));
     qputenv("FOVELLE_HOME", QFile::encodeName(dir.filePath("program")));
 
     const QString screens = dir.filePath("screens.json");

@@ -46,15 +46,17 @@ void VideoWindow::ShowPicture(const QImage &picture)
     update();
 }
 
+QRect VideoWindow::pictureRect() const
+{
+    return QRect(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
+                 m_picture.size());
+}
+
 void VideoWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect area = rect();
-    const QRect placed(QPoint((area.width() - m_picture.width()) / 2,
-                              (area.height() - m_picture.height()) / 2),
-                       m_picture.size());
-    painter.fillRect(area, Qt::black);
-    painter.drawImage(placed.topLeft(), m_picture);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawImage(pictureRect().topLeft(), m_picture);
 }
 
 void VideoWindow::resizeEvent(QResizeEvent *)

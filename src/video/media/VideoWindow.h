@@ -32,6 +32,8 @@ public:
 
     void ShowPicture(const QImage &picture);
     QSize pictureSize() const { return m_picture.size(); }
+    // Where the picture stands in the window: centred, the rest black.
+    QRect pictureRect() const;
 
 signals:
     void sizeChanged(QSize size);

@@ -15,9 +15,10 @@ void VideoPlayback::CloseVideo()
         // showed both with it.
         if (m_video.G_lState == 2) {
             m_video.m_objMediaControl2.reset();
-            if (m_frmVideo) {
-                m_frmVideo->m_closingFromCode = true;
-                m_frmVideo->close();
+            if (FrmVideo *pair = m_frmVideo) {
+                m_frmVideo = nullptr;
+                pair->m_closingFromCode = true;
+                pair->close();
             }
         }
     }

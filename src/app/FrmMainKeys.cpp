@@ -1,0 +1,48 @@
+#include "FrmMain.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+// The main window sees every key pressed in it first, whichever of its controls has the focus.
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    return Form_KeyDown(key->key(), key->modifiers() & ~Qt::KeypadModifier) ||
+           QMainWindow::eventFilter(watched, event);
+}
+
+// True when the key was a command of the window and so is not passed on to the control.
+bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        if (m_controls.cmdPause->isEnabled())
+            m_playback->Pause();
+        else if (m_controls.cmdPlay->isEnabled())
+            m_playback->Play();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!m_controls.HScroll1->isEnabled())
+            return false;
+        // One press is one frame: the step moves the bar, and the bar does not step again.
+        m_video.G_bGazeChecking = false;
+        if (key == Qt::Key_Left)
+            m_playback->FrBack();
+        else
+            m_playback->FrAdv();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,71 @@
+#include "FrmMain.h"
+
+#include "Dialogs.h"
+#include "ErrorLog.h"
+#include "InfoFile.h"
+#include "NumberText.h"
+#include "ProgramFolder.h"
+#include "SettingsStore.h"
+
+#include <QFileInfo>
+#include <QScreen>
+
+namespace {
+
+// A stored path that names nothing that exists falls back to the default.
+QString ExistingOr(const QString &stored, const QString &fallback)
+{
+    return !stored.isEmpty() && QFileInfo::exists(stored) ? stored : fallback;
+}
+
+} // namespace
+
+void FrmMain::ReadStartupSettings()
+{
+    m_paths.G_sAppPathDataFilenameUSER = ExistingOr(
+        ReadSetting(QStringLiteral("UserDataFilePathLastOpened")), m_paths.G_sAppPathDataFilename);
+    m_paths.G_sAppPathDataFileGameUSER =
+        ExistingOr(ReadSetting(QStringLiteral("UserDataFilePathGame")),
+                   m_paths.G_sAppPathDataFileGameUSER);
+    m_paths.G_sMediaWithPathGameUSER = ExistingOr(
+        ReadSetting(QStringLiteral("UserMediaFilePathGame")), m_paths.G_sMediaWithPathGame);
+    G_sLastTask = ReadSetting(QStringLiteral("LastTask"));
+    const long index = TextToWhole(ReadSetting(QStringLiteral("LastTaskIndex"))).value_or(0);
+    m_catalogue.G_lTaskIndex = index;
+    m_catalogue.G_lActiveTaskIndex = index;
+}
+
+void FrmMain::MainFormLoad()
+{
+    const QString programFolder = ProgramFolder();
+    m_paths = MakeProgramPaths(programFolder, PrivateTempFolder());
+    ErrorLog().G_sAppPathDebugFilename = m_paths.G_sAppPathDebugFilename;
+    ErrorLog().G_b_SAVE_ERROR_MESSAGES_TO_FILE = true;
+    InitInfoRecords(m_catalogue);
+
+    const QRect screen = this->screen()->availableGeometry();
+    resize(430, 512);
+    move(screen.x() + (screen.width() - 430) / 2, screen.y() + screen.height() - 512 - 34);
+    Place_lbls_frmMain();
+
+    if (const QString failure = PrepareProgramFolder(programFolder, QStringLiteral(":/shipped"));
+        !failure.isEmpty())
+        m_dialogs.Message(QStringLiteral("The program folder can't be prepared: ") + failure,
+                          MessageButtons::Ok, MessageIcon::Critical);
+    ReadStartupSettings();
+
+    const bool infoFileExists = QFileInfo(m_paths.G_sAppPathInfoFilename).isFile();
+    if (infoFileExists)
+        ReadInfoFile(m_catalogue, m_paths.G_sAppPathInfoFilename, m_dialogs);
+    // An index that names no task (a shorter catalogue, a hand-edited setting) applies task 0.
+    m_catalogue.G_lTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lTaskIndex);
+    m_catalogue.G_lActiveTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lActiveTaskIndex);
+    SetGolfLayout(m_layout, G_sLastTask.isEmpty() ? m_catalogue.Task(0).Name : G_sLastTask);
+    if (infoFileExists)
+        m_taskSetup->SetSportSpecificData();
+    m_layout.G_lNumberOfColumns = m_layout.G_lFirstGazeColumn + 75;
+
+    WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), kDataFileClosed);
+    G_bAllGo = true;
+    bExit = true;
+}

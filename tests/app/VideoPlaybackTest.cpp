@@ -1,0 +1,279 @@
+#include "FrmMain.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "TestHome.h"
+#include "TestVideos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeClock : public MediaClock
+{
+public:
+    double seconds() const override { return m_now; }
+    void advance(double seconds) { m_now = m_now + seconds; }
+
+private:
+    std::atomic<double> m_now{50.0};
+};
+
+// The frame a video window's picture shows.
+long FrameIn(VideoWindow *window)
+{
+    return FrameIndexIn(window->grab(window->pictureRect()).toImage());
+}
+
+// Lets events run for a while (the position poll ticks every 100 ms).
+void RunEvents(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+class VideoWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.MainFormLoad();
+        window.show();
+    }
+
+    void Open(const QString &path)
+    {
+        dialogs.ChooseFile(path);
+        window.findChild<QAction *>("mnuFileOpenVideo1")->trigger();
+    }
+
+    MediaGraph &Video1() { return *window.video().m_objMediaControl; }
+
+    // The frame the video window shows, read from its pixels, once it shows frame n.
+    long Shown(long n)
+    {
+        if (!Video1().WaitForFrame(n, 20000))
+            return Video1().ShownFrame();
+        return FrameIn(Video1().window());
+    }
+
+    QScrollBar *Bar() { return window.findChild<QScrollBar *>("HScroll1"); }
+    QString Label(const char *name) { return window.findChild<QLabel *>(name)->text(); }
+    QPushButton *Button(const char *name) { return window.findChild<QPushButton *>(name); }
+
+    TestHome home;
+    ScriptedDialogs dialogs;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    FrmMain window{&dialogs, clock};
+};
+
+} // namespace
+
+TEST_F(VideoWindowTest, OpeningShowsFrameZeroPausedWithTheBarOverEveryFrame)
+{
+    const struct {
+        const char *preset;
+        int frames;
+        const char *standard;
+        float rate;
+        bool message;
+    } cases[] = {{"mpeg4-avi", 50, "PAL", 25, false},
+                 {"mpeg4-bframes-avi", 60, "NTSC", 29.97f, false},
+                 {"h264-23976", 48, "ERROR", 23.98f, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.preset);
+        dialogs.clear();
+        const QString path = TestVideo(c.preset, c.frames, {});
+        Open(path);
+        ASSERT_TRUE(window.video().m_objMediaControl);
+        EXPECT_EQ(Shown(0), 0);
+        EXPECT_FALSE(Video1().Running());
+        EXPECT_EQ(Bar()->minimum(), 0);
+        EXPECT_EQ(Bar()->maximum(), c.frames);
+        EXPECT_EQ(Bar()->value(), 0);
+        EXPECT_EQ(window.video().G_sNTSC_or_PAL, c.standard);
+        EXPECT_FLOAT_EQ(window.video().G_siFrameRate, c.rate);
+        EXPECT_EQ(window.video().G_lState, 1);
+        EXPECT_TRUE(window.video().G_VideoIsOpen);
+        EXPECT_EQ(window.findChild<QLineEdit *>("txtFileName")->text(), QFileInfo(path).fileName());
+        EXPECT_EQ(ReadSetting("UserMediaFilePathRegular"), path);
+        EXPECT_TRUE(Button("cmdPlay")->isEnabled());
+        EXPECT_FALSE(Button("cmdPause")->isVisibleTo(&window));
+        ASSERT_EQ(dialogs.fileRequests().size(), 1);
+        EXPECT_EQ(dialogs.fileRequests()[0].title, "Select DYA Dyadra video");
+        const QStringList texts = dialogs.messageTexts();
+        EXPECT_EQ(texts.size(), c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_TRUE(texts[0].startsWith("Important. Frame Rate is 23.98 fr/sec.\r\n\r\nVideo "
+                                            "will play correctly"))
+                << texts[0].toStdString();
+        }
+    }
+}
+
+TEST_F(VideoWindowTest, StepsSeeksAndKeysShowTheFrameTheLabelsName)
+{
+    Open(TestVideo("h264-mp4", 300, QSize(640, 360)));
+    ASSERT_EQ(Shown(0), 0);
+    QWidget *bar = Bar();
+    for (int i = 1; i <= 5; ++i) {
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(window.video().G_dCurrentPositionInFrames, i) << "the frame is known at once";
+        EXPECT_EQ(Shown(i), i);
+    }
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(Shown(4), 4);
+    EXPECT_EQ(Bar()->value(), 4);
+
+    Bar()->setValue(260);
+    EXPECT_EQ(window.video().G_dCurrentPositionInFrames, 260);
+    EXPECT_EQ(Shown(260), 260);
+    for (int i = 1; i <= 15; ++i)
+        QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(Shown(245), 245) << "back across the keyframe at 250";
+    RunEvents(250);
+    EXPECT_EQ(Label("lblPositionFrames"), "fr: 245");
+    EXPECT_EQ(Label("lblPositionMs"), "sec: " + QString::number(245 * 1001 / 30000.0, 'f', 3));
+    EXPECT_EQ(Video1().window()->Caption(), "NTSC VIDEO: \"h264-mp4-300-640x360.mp4\". 10 secs. fr: 245");
+
+    Button("cmdStop")->click();
+    EXPECT_EQ(Shown(0), 0);
+    EXPECT_EQ(Bar()->value(), 0);
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(Shown(0), 0) << "no step before frame 0";
+    Bar()->setValue(300);
+    EXPECT_EQ(Shown(299), 299) << "the bar's end is the last frame";
+    Button("cmdFrAdv")->click();
+    EXPECT_EQ(Shown(299), 299);
+
+    // Pictures for a person to look at, with the frame the labels name in the video's band.
+    const QString folder = QStringLiteral(FOVELLE_TEST_OUTPUT);
+    Bar()->setValue(123);
+    ASSERT_EQ(Shown(123), 123);
+    RunEvents(250);
+    EXPECT_EQ(Label("lblPositionFrames"), "fr: 123");
+    const QImage picture = Video1().window()->grab().toImage();
+    EXPECT_EQ(FrameIndexIn(picture), 123);
+    EXPECT_TRUE(picture.save(QDir(folder).filePath("video-window.png")));
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath("main-window-video.png")));
+}
+
+TEST_F(VideoWindowTest, PlayAndPauseByEnterFollowTheClock)
+{
+    Open(TestVideo("mpeg4-avi", 75, {}));
+    ASSERT_EQ(Shown(0), 0);
+    QWidget *bar = Bar();
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_TRUE(Video1().Running());
+    EXPECT_TRUE(Button("cmdPause")->isVisibleTo(&window));
+    EXPECT_FALSE(Button("cmdPlay")->isVisibleTo(&window));
+    clock->advance(1.0);
+    ASSERT_TRUE(Video1().WaitForFrame(25, 20000));
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_FALSE(Video1().Running());
+    EXPECT_EQ(Shown(25), 25);
+    EXPECT_EQ(Bar()->value(), 25);
+    EXPECT_TRUE(Button("cmdPlay")->isEnabled());
+
+    window.findChild<QSlider *>("sldVideoSpeed")->setValue(5);
+    EXPECT_DOUBLE_EQ(Video1().Rate(), 2);
+    EXPECT_EQ(window.findChild<QLineEdit *>("txtSpeedValue")->text(), "2x");
+    Button("cmdPlay")->click();
+    clock->advance(0.5);
+    ASSERT_TRUE(Video1().WaitForFrame(50, 20000));
+    Button("cmdPause")->click();
+    EXPECT_EQ(Shown(50), 50);
+}
+
+TEST_F(VideoWindowTest, ClosingPutsTheTransportIntoItsNoVideoState)
+{
+    Open(TestVideo("mpeg4-avi", 50, {}));
+    ASSERT_EQ(Shown(0), 0);
+    Bar()->setValue(20);
+    RunEvents(250);
+    window.findChild<QAction *>("mnuFileVideoClose")->trigger();
+    EXPECT_FALSE(window.video().m_objMediaControl);
+    EXPECT_FALSE(window.video().G_VideoIsOpen);
+    RunEvents(250);
+    EXPECT_FALSE(Button("cmdPlay")->isEnabled());
+    EXPECT_FALSE(Bar()->isEnabled());
+    EXPECT_EQ(Bar()->value(), 0);
+    EXPECT_EQ(Label("lblPositionFrames"), "fr: 0");
+    EXPECT_EQ(Label("lblPositionMs"), "sec: 0");
+    EXPECT_FALSE(window.playback().Timer1()->isActive());
+    EXPECT_EQ(window.video().G_sNTSC_or_PAL, "PAL") << "closing keeps the class";
+}
+
+TEST_F(VideoWindowTest, AFileThatIsNoVideoLeavesNoPlayer)
+{
+    WriteBytes(home.file("Media/broken.avi"), "RIFF but not really a video");
+    Open(home.file("Media/broken.avi"));
+    EXPECT_FALSE(window.video().m_objMediaControl);
+    EXPECT_FALSE(window.video().G_VideoIsOpen);
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("Fovelle Software cannot open video: \r\n" +
+                                                     home.file("Media/broken.avi")));
+
+    dialogs.clear();
+    Open(home.file("Media/gone.avi"));
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(dialogs.messageTexts()[0], "The file: \r\n\r\n" + home.file("Media/gone.avi") +
+                                             "\r\n\r\ndoes not exist. Please check filename and "
+                                             "spelling.");
+    EXPECT_FALSE(window.video().m_objMediaControl);
+}
+
+TEST_F(VideoWindowTest, TwoVideosStayInStep)
+{
+    for (long offset : {12L, -12L}) {
+        SCOPED_TRACE(offset);
+        window.playback().CloseVideo();
+        window.video().G_bOpenMultipleMovies = true;
+        window.video().G_lState = 2;
+        window.video().G_sMediaWithPathDYAgazeUSER = TestVideo("mpeg4-avi", 100, {});
+        window.video().G_sMediaWithPathDYAmotorUSER = TestVideo("mjpeg-avi", 100, {});
+        window.timecode().G_lSyncVideoOffset = offset;
+        window.playback().OpenVideo(2);
+        ASSERT_TRUE(window.video().m_objMediaControl2);
+        ASSERT_TRUE(window.playback().frmVideo());
+        MediaGraph &video2 = *window.video().m_objMediaControl2;
+        auto expectInStep = [&](long frame, const std::string &where) {
+            const long motor = std::max(0L, frame + offset);
+            ASSERT_TRUE(Video1().WaitForFrame(frame, 20000)) << where;
+            ASSERT_TRUE(video2.WaitForFrame(motor, 20000)) << where;
+            EXPECT_EQ(FrameIn(Video1().window()), frame) << where;
+            EXPECT_EQ(FrameIn(video2.window()), motor) << where;
+        };
+        Bar()->setValue(40);
+        expectInStep(40, "seek");
+        QTest::keyClick(Bar(), Qt::Key_Right);
+        expectInStep(41, "step");
+        Button("cmdPlay")->click();
+        clock->advance(0.4);
+        ASSERT_TRUE(Video1().WaitForFrame(51, 20000));
+        RunEvents(300);
+        Button("cmdPause")->click();
+        RunEvents(300);
+        expectInStep(Video1().ShownFrame(), "pause after play");
+        Bar()->setValue(5);
+        expectInStep(5, "seek below the offset");
+    }
+    window.playback().CloseVideo();
+    EXPECT_FALSE(window.video().m_objMediaControl2) << "the motor video goes with the pair";
+    EXPECT_FALSE(window.playback().frmVideo());
+}
