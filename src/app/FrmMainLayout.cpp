@@ -44,26 +44,26 @@ void FrmMain::Place_lbls_frmMain()
     findChild<QGroupBox *>(QStringLiteral("fraGaze"))->setGeometry(8, 280, 414, 58);
     m_controls.cmdGaze[0]->setGeometry(68, 20, 116, 28);
     m_controls.cmdGaze[1]->setGeometry(190, 20, 116, 28);
-    m_controls.lstMotorPhases->setGeometry(8, 342, 414, 40);
+    m_controls.lstMotorPhases->setGeometry(8, 342, 414, 30);
     m_controls.lstMotorPhases->setVisible(false);
 
-    m_controls.HScroll1->setGeometry(8, 386, 414, 18);
-    m_controls.cmdPlay->setGeometry(8, 408, 34, 28);
-    m_controls.cmdPause->setGeometry(8, 408, 34, 28);
-    m_controls.cmdStop->setGeometry(44, 408, 34, 28);
-    m_controls.cmdFrBack->setGeometry(80, 408, 34, 28);
-    m_controls.cmdFrAdv->setGeometry(116, 408, 34, 28);
-    m_controls.imgVideoDirection[0]->setGeometry(154, 414, 16, 16);
-    m_controls.imgVideoDirection[1]->setGeometry(172, 414, 16, 16);
-    m_controls.lblPositionMs->setGeometry(194, 406, 90, 16);
-    m_controls.lblPositionFrames->setGeometry(194, 422, 90, 16);
-    m_controls.lblDYATimecode->setGeometry(290, 414, 130, 16);
-    m_controls.sldVideoSpeed->setGeometry(8, 440, 120, 22);
-    m_controls.txtSpeedValue->setGeometry(132, 440, 50, 22);
-    m_controls.txtSession->setGeometry(200, 440, 60, 22);
+    m_controls.HScroll1->setGeometry(8, 376, 414, 18);
+    m_controls.cmdPlay->setGeometry(8, 397, 34, 28);
+    m_controls.cmdPause->setGeometry(8, 397, 34, 28);
+    m_controls.cmdStop->setGeometry(44, 397, 34, 28);
+    m_controls.cmdFrBack->setGeometry(80, 397, 34, 28);
+    m_controls.cmdFrAdv->setGeometry(116, 397, 34, 28);
+    m_controls.imgVideoDirection[0]->setGeometry(154, 403, 16, 16);
+    m_controls.imgVideoDirection[1]->setGeometry(172, 403, 16, 16);
+    m_controls.lblPositionMs->setGeometry(194, 396, 90, 16);
+    m_controls.lblPositionFrames->setGeometry(194, 411, 90, 16);
+    m_controls.lblDYATimecode->setGeometry(290, 403, 130, 16);
+    m_controls.sldVideoSpeed->setGeometry(8, 429, 120, 22);
+    m_controls.txtSpeedValue->setGeometry(132, 429, 50, 22);
+    m_controls.txtSession->setGeometry(200, 429, 60, 22);
     m_controls.txtSession->setVisible(false);
-    m_controls.lblTestGame2->setGeometry(270, 440, 60, 20);
-    m_controls.lblTestGame->setGeometry(345, 440, 60, 20);
+    m_controls.lblTestGame2->setGeometry(270, 430, 60, 20);
+    m_controls.lblTestGame->setGeometry(345, 430, 60, 20);
 
     for (QPushButton *button : {m_controls.cmdPlay, m_controls.cmdPause, m_controls.cmdStop,
                                 m_controls.cmdFrAdv, m_controls.cmdFrBack})
