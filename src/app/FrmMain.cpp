@@ -1,7 +1,11 @@
 #include "FrmMain.h"
 
 #include "Dialogs.h"
+#include "FrmOpenMultipleVideos.h"
+#include "FrmTimecode.h"
 #include "QtDialogs.h"
+#include "RunningTimecode.h"
+#include "SyncMotorToGaze.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +26,7 @@
 
 namespace {
 
-template<class Widget>
-Widget *Named(QWidget *parent, const QString &name)
+template<class Widget> Widget *Named(QWidget *parent, const QString &name)
 {
     auto *widget = new Widget(parent);
     widget->setObjectName(name);
@@ -61,8 +64,8 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
                                               m_dialogs, TaskSetupServices{});
     m_playback = std::make_unique<VideoPlayback>(
-        m_video, m_timecode, m_paths, m_controls, m_dialogs, m_chooserPlace,
-        VideoPlaybackServices{}, clock ? clock : std::make_shared<SteadyMediaClock>());
+        m_video, m_timecode, m_paths, m_controls, m_dialogs, m_chooserPlace, PlaybackServices(),
+        clock ? clock : std::make_shared<SteadyMediaClock>());
     ConnectControls();
     qApp->installEventFilter(this);
 }
@@ -128,25 +131,27 @@ void FrmMain::CreateControls()
         PictureButton(central, QStringLiteral("cmdPlay"), QStyle::SP_MediaPlay, "Run");
     m_controls.cmdPause =
         PictureButton(central, QStringLiteral("cmdPause"), QStyle::SP_MediaPause, "Pause");
-    m_controls.cmdStop =
-        PictureButton(central, QStringLiteral("cmdStop"), QStyle::SP_MediaSkipBackward,
-                      "Stop/Rewind");
-    m_controls.cmdFrBack =
-        PictureButton(central, QStringLiteral("cmdFrBack"), QStyle::SP_MediaSeekBackward,
-                      "Frame Back");
+    m_controls.cmdStop = PictureButton(central, QStringLiteral("cmdStop"),
+                                       QStyle::SP_MediaSkipBackward, "Stop/Rewind");
+    m_controls.cmdFrBack = PictureButton(central, QStringLiteral("cmdFrBack"),
+                                         QStyle::SP_MediaSeekBackward, "Frame Back");
     m_controls.cmdFrAdv = PictureButton(central, QStringLiteral("cmdFrAdv"),
                                         QStyle::SP_MediaSeekForward, "Frame Advance");
     for (std::size_t i = 0; i < 2; ++i) {
         QLabel *direction = Named<QLabel>(central, QStringLiteral("imgVideoDirection_%1").arg(i));
-        direction->setPixmap(style()
-                                 ->standardIcon(i == 0 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight)
-                                 .pixmap(16, 16));
+        direction->setPixmap(
+            style()
+                ->standardIcon(i == 0 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight)
+                .pixmap(16, 16));
         direction->setVisible(false);
         m_controls.imgVideoDirection[i] = direction;
     }
     m_controls.lblPositionMs = PlainLabel(central, QStringLiteral("lblPositionMs"), "sec: 0");
-    m_controls.lblPositionFrames = PlainLabel(central, QStringLiteral("lblPositionFrames"), "fr: 0");
+    m_controls.lblPositionFrames =
+        PlainLabel(central, QStringLiteral("lblPositionFrames"), "fr: 0");
     m_controls.lblDYATimecode = PlainLabel(central, QStringLiteral("lblDYATimecode"));
+    m_controls.lblDYATimecode->setToolTip(
+        QStringLiteral("Double-Click to enter the recorder's timecode"));
     m_controls.sldVideoSpeed = Named<QSlider>(central, QStringLiteral("sldVideoSpeed"));
     m_controls.sldVideoSpeed->setOrientation(Qt::Horizontal);
     m_controls.sldVideoSpeed->setRange(1, 6);
@@ -207,6 +212,52 @@ void FrmMain::CreateMenus()
     openButton->setToolTip(QStringLiteral("Open Video"));
     connect(openButton, &QAction::triggered, this,
             [this] { m_playback->mnuFileOpenVideo1_Click(); });
+}
+
+VideoPlaybackServices FrmMain::PlaybackServices()
+{
+    VideoPlaybackServices services;
+    services.ShowTwoVideoDialog = [this] {
+        ShowTwoVideoDialog();
+    };
+    services.SyncMotorToGaze = [this] {
+        SyncMotorToGaze(m_video, m_timecode);
+    };
+    services.ShowRunningTimecode = [this] {
+        ShowRunningTimecode(m_timecode, m_video, m_controls.lblDYATimecode);
+    };
+    return services;
+}
+
+void FrmMain::ShowTwoVideoDialog()
+{
+    if (!m_frmOpenMultipleVideos) {
+        TwoVideoDialogServices services;
+        services.OpenVideoDialog = [this](long which) {
+            return m_playback->OpenVideoDialog(which);
+        };
+        services.OpenVideo = [this](long which) {
+            m_playback->OpenVideo(which);
+        };
+        m_frmOpenMultipleVideos =
+            new FrmOpenMultipleVideos(m_video, m_timecode, m_dialogs, services, this);
+    }
+    m_frmOpenMultipleVideos->show();
+    m_frmOpenMultipleVideos->raise();
+}
+
+void FrmMain::ShowTimecodeDialog()
+{
+    if (!m_frmTimecode) {
+        TimecodeDialogServices services;
+        services.Stop = [this] {
+            m_playback->Stop();
+        };
+        m_frmTimecode = new FrmTimecode(m_timecode, m_video, m_controls.lblDYATimecode, m_dialogs,
+                                        services, this);
+    }
+    m_frmTimecode->show();
+    m_frmTimecode->raise();
 }
 
 void FrmMain::ConnectControls()

@@ -2,6 +2,8 @@
 
 #include "ChooserPlace.h"
 #include "FrmMainControls.h"
+#include "FrmOpenMultipleVideos.h"
+#include "FrmTimecode.h"
 #include "MediaClock.h"
 #include "ProgramPaths.h"
 #include "TaskCatalogue.h"
@@ -13,6 +15,7 @@
 #include "VideoState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -44,6 +47,8 @@ public:
     FrmMainControls &controls() { return m_controls; }
     TaskSetup &taskSetup() { return *m_taskSetup; }
     VideoPlayback &playback() { return *m_playback; }
+    FrmOpenMultipleVideos *twoVideoDialog() const { return m_frmOpenMultipleVideos; }
+    FrmTimecode *timecodeDialog() const { return m_frmTimecode; }
     bool allGo() const { return G_bAllGo; }
 
 protected:
@@ -58,6 +63,9 @@ private:
     void ReadStartupSettings();
     void mnuFileExit_Click();
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    VideoPlaybackServices PlaybackServices();
+    void ShowTwoVideoDialog();
+    void ShowTimecodeDialog();
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs &m_dialogs;
@@ -72,6 +80,8 @@ private:
     FrmMainControls m_controls;
     std::unique_ptr<TaskSetup> m_taskSetup;
     std::unique_ptr<VideoPlayback> m_playback;
+    QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;
+    QPointer<FrmTimecode> m_frmTimecode;
 
     QString G_sLastTask;
     bool G_bAllGo = false;

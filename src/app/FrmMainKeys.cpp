@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
 // The main window sees every key pressed in it first, whichever of its controls has the focus.
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // The running-timecode label opens the timecode dialog on a double-click.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_controls.lblDYATimecode) {
+        ShowTimecodeDialog();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);

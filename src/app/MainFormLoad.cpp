@@ -24,9 +24,8 @@ void FrmMain::ReadStartupSettings()
 {
     m_paths.G_sAppPathDataFilenameUSER = ExistingOr(
         ReadSetting(QStringLiteral("UserDataFilePathLastOpened")), m_paths.G_sAppPathDataFilename);
-    m_paths.G_sAppPathDataFileGameUSER =
-        ExistingOr(ReadSetting(QStringLiteral("UserDataFilePathGame")),
-                   m_paths.G_sAppPathDataFileGameUSER);
+    m_paths.G_sAppPathDataFileGameUSER = ExistingOr(
+        ReadSetting(QStringLiteral("UserDataFilePathGame")), m_paths.G_sAppPathDataFileGameUSER);
     m_paths.G_sMediaWithPathGameUSER = ExistingOr(
         ReadSetting(QStringLiteral("UserMediaFilePathGame")), m_paths.G_sMediaWithPathGame);
     G_sLastTask = ReadSetting(QStringLiteral("LastTask"));

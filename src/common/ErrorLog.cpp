@@ -21,6 +21,6 @@ void ReportError(const QString &text)
     const ErrorLogSettings &log = ErrorLog();
     if (!log.G_b_SAVE_ERROR_MESSAGES_TO_FILE || log.G_sAppPathDebugFilename.isEmpty())
         return;
-    AppendToFile(log.G_sAppPathDebugFilename, EncodeCp1252(text + QLatin1Char(' ') + ReportTime()) +
-                                                  "\r\n");
+    AppendToFile(log.G_sAppPathDebugFilename,
+                 EncodeCp1252(text + QLatin1Char(' ') + ReportTime()) + "\r\n");
 }

@@ -19,7 +19,7 @@ class QSpinBox;
 struct FrmMainControls
 {
     QMainWindow *frmMain = nullptr;
-    std::array<QLabel *, 4> lblCondition{}; // lblCondition, lblCondition2 .. lblCondition4
+    std::array<QLabel *, 4> lblCondition{};     // lblCondition, lblCondition2 .. lblCondition4
     std::array<QComboBox *, 5> cboConditions{}; // 0..3 condition levels, 4 outcomes
     QLineEdit *txtAccuracy = nullptr;           // the typed outcome
     QSpinBox *udMotorNum = nullptr;
@@ -42,7 +42,7 @@ struct FrmMainControls
     QPushButton *cmdFrBack = nullptr;
     QPushButton *cmdFrAdv = nullptr;
     std::array<QLabel *, 2> imgVideoDirection{}; // 0 backward, 1 forward
-    QScrollBar *HScroll1 = nullptr;               // the frame of video 1
+    QScrollBar *HScroll1 = nullptr;              // the frame of video 1
     QLabel *lblPositionMs = nullptr;
     QLabel *lblPositionFrames = nullptr;
     QSlider *sldVideoSpeed = nullptr;

@@ -6,11 +6,12 @@
 // A list whose items sit at positions 1..count(); position 0 exists as a placeholder that is
 // never an item. Every access is bounds-checked (std::out_of_range), so a position taken from
 // a file or a control can never reach memory outside the list.
-template<class T>
-class OneBasedList
+template<class T> class OneBasedList
 {
 public:
-    OneBasedList() : m_items(1) {}
+    OneBasedList()
+        : m_items(1)
+    {}
 
     long count() const { return static_cast<long>(m_items.size()) - 1; }
     bool isEmpty() const { return count() == 0; }
@@ -23,10 +24,7 @@ public:
     // Keeps positions 1..n (new ones default-constructed); n < 0 counts as 0.
     void resize(long n) { m_items.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1); }
     // Recreates the list with positions 0..n, every entry empty.
-    void recreate(long n)
-    {
-        m_items.assign(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, T{});
-    }
+    void recreate(long n) { m_items.assign(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, T{}); }
     void insert(long position, const T &item)
     {
         m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index(position)), item);

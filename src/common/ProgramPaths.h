@@ -8,7 +8,7 @@ struct ProgramPaths
 {
     QString G_sAppPath; // the program folder
     QString G_sAppPathData;
-    QString G_sAppPathDataFilename; // the default data file, Data/data.csv
+    QString G_sAppPathDataFilename;     // the default data file, Data/data.csv
     QString G_sAppPathDataFilenameUSER; // the current data file
     QString G_sDataFileNameUSER;
     QString G_sAppPathDataFileGameUSER;

@@ -8,7 +8,9 @@ class QWidget;
 class QtDialogs : public Dialogs
 {
 public:
-    explicit QtDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtDialogs(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {}
 
     MessageAnswer Message(const QString &text, MessageButtons buttons, MessageIcon icon,
                           const QString &caption) override;

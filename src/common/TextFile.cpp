@@ -40,8 +40,8 @@ FileResult WriteAndSync(const QString &path, const QByteArray &bytes, int flags)
         return FileResult::Failed(SystemError());
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written,
-                                  static_cast<size_t>(bytes.size() - written));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -87,8 +87,7 @@ FileResult KeepBackup(const QString &path, const QString &backupPath)
         return FileResult::Failed(QStringLiteral("the old backup can't be removed"));
     if (!QFileInfo::exists(path))
         return {};
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) ==
-        0)
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) == 0)
         return {};
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))

@@ -13,8 +13,7 @@ namespace {
 
 bool IsHeaderLine(const QString &line)
 {
-    return line.startsWith(QLatin1Char('[')) &&
-           line.indexOf(QLatin1Char(']')) == line.size() - 1;
+    return line.startsWith(QLatin1Char('[')) && line.indexOf(QLatin1Char(']')) == line.size() - 1;
 }
 
 QStringList SplitValue(const QString &value)
@@ -41,8 +40,7 @@ void PlaceEntry(TaskCatalogue &catalogue, long t, const InfoFileEntry &entry)
         if (entry.Index < 0 || entry.Index > 4)
             throw std::out_of_range("condition number outside 0-4");
         task.ConditionNames[std::size_t(entry.Index)] =
-            parts.isEmpty() ? QStringLiteral("Cond") + QString::number(entry.Index)
-                            : parts.first();
+            parts.isEmpty() ? QStringLiteral("Cond") + QString::number(entry.Index) : parts.first();
         if (entry.Index < 1)
             return;
         catalogue.G_lCurrentCondition = entry.Index;

@@ -10,7 +10,8 @@ namespace {
 
 struct SettingsSection
 {
-    SettingsSection() : store(kApplicationTitle, kApplicationTitle)
+    SettingsSection()
+        : store(kApplicationTitle, kApplicationTitle)
     {
         store.beginGroup(QStringLiteral("Settings"));
     }
@@ -58,8 +59,8 @@ void SaveSettings(const QString &sWhich, const TaskCatalogue &catalogue,
     SaveGetFileNameToFromRegistry(QStringLiteral("SAVE"), QStringLiteral("UserDataFilePathGame"),
                                   value);
     value = kDataFileClosed;
-    SaveGetFileNameToFromRegistry(QStringLiteral("SAVE"),
-                                  QStringLiteral("UserDataFilePathNowOpen"), value);
+    SaveGetFileNameToFromRegistry(QStringLiteral("SAVE"), QStringLiteral("UserDataFilePathNowOpen"),
+                                  value);
     // Only an index that names a task is saved; anything else saves task 0.
     const long active = catalogue.G_lActiveTaskIndex;
     const long saved = active >= 0 && active < catalogue.TaskCount() ? active : 0;

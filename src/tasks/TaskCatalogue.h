@@ -18,8 +18,8 @@ struct InfoHeader
 struct TaskCatalogue
 {
     std::vector<TaskRecord> G_tTasks{TaskRecord{}};
-    long G_lTaskIndex = 0;       // the task selected
-    long G_lActiveTaskIndex = 0; // the task applied to the main window
+    long G_lTaskIndex = 0;        // the task selected
+    long G_lActiveTaskIndex = 0;  // the task applied to the main window
     long G_lCurrentCondition = 1; // the list AddConditionOption grows: 1-4 levels, 5 outcomes
     bool G_bSavingInfoFile = false;
     std::vector<InfoHeader> G_tInfoHeaders;

@@ -21,8 +21,7 @@
 namespace {
 
 // Runs one step of a procedure; a failing step is reported and the procedure goes on.
-template<class Step>
-void Try(const QString &failureText, Step &&step)
+template<class Step> void Try(const QString &failureText, Step &&step)
 {
     try {
         step();
@@ -46,8 +45,7 @@ TaskSetup::TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &
     , m_controls(controls)
     , m_dialogs(dialogs)
     , m_services(std::move(services))
-{
-}
+{}
 
 const TaskRecord &TaskSetup::SelectedTask() const
 {
@@ -133,9 +131,9 @@ void TaskSetup::SetSportSpecificData()
     Try(kSetSportError, [&] {
         const TaskRecord &task = SelectedTask();
         SetResetNumberOfPhases(task.Phases.count());
-        m_layout.G_sColumnTitles = ColumnTitles(
-            task, {m_layout.G_lFirstMotorColumn, m_layout.G_bGolfTask, m_layout.G_bDoFVDwellTime,
-                   m_layout.G_lNumberOfGazes});
+        m_layout.G_sColumnTitles =
+            ColumnTitles(task, {m_layout.G_lFirstMotorColumn, m_layout.G_bGolfTask,
+                                m_layout.G_bDoFVDwellTime, m_layout.G_lNumberOfGazes});
         for (long k = 1; k <= m_layout.G_lNumberOfMotorPhases; ++k)
             m_trial.G_CurrentTrial.Motor[k].sLocation = task.Phases[k];
     });

@@ -27,9 +27,8 @@ struct TaskSetupServices
 class TaskSetup
 {
 public:
-    TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial,
-              ProgramPaths &paths, FrmMainControls &controls, Dialogs &dialogs,
-              TaskSetupServices services);
+    TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial, ProgramPaths &paths,
+              FrmMainControls &controls, Dialogs &dialogs, TaskSetupServices services);
 
     void SetResetNumberOfPhases(long lNum);
     void SetNumberOfGazes(long lNumGazes);

@@ -49,21 +49,25 @@ const QByteArray kCatalogue = "[Basketball]\r\n"
                               "Phase3=Three\r\n";
 
 // The settings store as another program sees it.
-struct Store {
+struct Store
+{
     Store()
-        : settings("Fovelle Software", "Fovelle Software") {
+        : settings("Fovelle Software", "Fovelle Software")
+    {
         settings.beginGroup("Settings");
     }
     bool has(const QString &key) { return settings.contains(key); }
     QString value(const QString &key) { return settings.value(key).toString(); }
-    void set(const QString &key, const QString &value) {
+    void set(const QString &key, const QString &value)
+    {
         settings.setValue(key, value);
         settings.sync();
     }
     QSettings settings;
 };
 
-QStringList Items(const QComboBox *list) {
+QStringList Items(const QComboBox *list)
+{
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items.append(list->itemText(i));
@@ -71,45 +75,63 @@ QStringList Items(const QComboBox *list) {
 }
 
 // The data log's grid, as far as the task set-up sees it.
-struct FakeGrid {
+struct FakeGrid
+{
     long cols = 10;
     std::map<long, int> widths;
     QList<long> added;
 };
 
 // The main window after its start-up, over a catalogue of the test's choosing.
-class TaskSetupWindow : public ::testing::Test {
+class TaskSetupWindow : public ::testing::Test
+{
 protected:
-    void Load(const QByteArray &info = kCatalogue) {
+    void Load(const QByteArray &info = kCatalogue)
+    {
         WriteBytes(home.file("Files/Info.fvl"), info);
         window.MainFormLoad();
     }
 
-    template<class Widget> Widget *Find(const QString &name) {
+    template<class Widget> Widget *Find(const QString &name)
+    {
         Widget *widget = window.findChild<Widget *>(name);
         if (!widget)
             ADD_FAILURE() << "no control " << name.toStdString();
         return widget;
     }
 
-    void Apply(long task) {
+    void Apply(long task)
+    {
         window.catalogue().G_lTaskIndex = task;
         window.taskSetup().ChangeSport(0, false);
     }
 
     // A task set-up of our own over the window's state, with services that count their calls.
-    TaskSetup OwnSetup() {
+    TaskSetup OwnSetup()
+    {
         TaskSetupServices services;
-        services.ResetTrial = [this] { ++resets; };
-        services.cmdReset_Click = [this] { ++askedResets; };
-        services.UnloadChooseLocation = [this] { ++unloads; };
+        services.ResetTrial = [this] {
+            ++resets;
+        };
+        services.cmdReset_Click = [this] {
+            ++askedResets;
+        };
+        services.UnloadChooseLocation = [this] {
+            ++unloads;
+        };
         services.flxResultsAddColumns = [this](long n) {
             grid.added.append(n);
             grid.cols = std::max(grid.cols, n + 1);
         };
-        services.flxResultsCols = [this] { return grid.cols; };
-        services.SetColumnWidth = [this](long column, int pixels) { grid.widths[column] = pixels; };
-        services.ReadData = [this] { ++reads; };
+        services.flxResultsCols = [this] {
+            return grid.cols;
+        };
+        services.SetColumnWidth = [this](long column, int pixels) {
+            grid.widths[column] = pixels;
+        };
+        services.ReadData = [this] {
+            ++reads;
+        };
         return TaskSetup(window.catalogue(), window.layout(), window.trial(), window.paths(),
                          window.controls(), dialogs, services);
     }
@@ -126,7 +148,8 @@ protected:
 
 } // namespace
 
-TEST_F(TaskSetupWindow, GolfTaskAfterAnotherTaskLaysOutTheWindow) {
+TEST_F(TaskSetupWindow, GolfTaskAfterAnotherTaskLaysOutTheWindow)
+{
     Load();
     ASSERT_EQ(window.catalogue().TaskCount(), 4);
     Apply(0);
@@ -181,7 +204,8 @@ TEST_F(TaskSetupWindow, GolfTaskAfterAnotherTaskLaysOutTheWindow) {
     EXPECT_EQ(Find<QLabel>("lblCondition3")->text(), "Light");
     EXPECT_EQ(Find<QLabel>("lblCondition4")->text(), "Condition 4");
 
-    const struct {
+    const struct
+    {
         const char *name;
         QStringList items;
     } lists[] = {
@@ -271,7 +295,8 @@ TEST_F(TaskSetupWindow, GolfTaskAfterAnotherTaskLaysOutTheWindow) {
     EXPECT_EQ(store.value("LastTaskIndex"), "0");
 }
 
-TEST_F(TaskSetupWindow, TaskWithoutPhasesOrNames) {
+TEST_F(TaskSetupWindow, TaskWithoutPhasesOrNames)
+{
     Load();
     Apply(0);
     Apply(2);
@@ -299,7 +324,8 @@ TEST_F(TaskSetupWindow, TaskWithoutPhasesOrNames) {
     EXPECT_FALSE(Find<QPushButton>("cmdMotor_2")->isVisibleTo(&window));
 }
 
-TEST_F(TaskSetupWindow, EmptyPhaseNameKeepsTheCaptions) {
+TEST_F(TaskSetupWindow, EmptyPhaseNameKeepsTheCaptions)
+{
     Load("[Empty first]\r\nMTOnset=1\r\nPhase1=\r\nPhase2=Go\r\n"
          "[Named]\r\nMTOnset=1\r\nPhase1=Aim\r\n");
     Apply(1);
@@ -316,7 +342,8 @@ TEST_F(TaskSetupWindow, EmptyPhaseNameKeepsTheCaptions) {
     EXPECT_EQ(onset->text(), "GoOn");
 }
 
-TEST_F(TaskSetupWindow, EmptyCatalogueIsNotApplied) {
+TEST_F(TaskSetupWindow, EmptyCatalogueIsNotApplied)
+{
     Load("");
     ASSERT_EQ(window.catalogue().TaskCount(), 0);
     // The start-up shows the spare record.
@@ -350,7 +377,8 @@ TEST_F(TaskSetupWindow, EmptyCatalogueIsNotApplied) {
         EXPECT_FALSE(store.has(key)) << key;
 }
 
-TEST_F(TaskSetupWindow, ServicesAndColumnWidths) {
+TEST_F(TaskSetupWindow, ServicesAndColumnWidths)
+{
     Load();
     TaskSetup setup = OwnSetup();
     window.catalogue().G_lTaskIndex = 3;
@@ -418,7 +446,8 @@ TEST_F(TaskSetupWindow, ServicesAndColumnWidths) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(TaskSetupWindow, TaskIndexThatNamesNoTaskAppliesTaskZero) {
+TEST_F(TaskSetupWindow, TaskIndexThatNamesNoTaskAppliesTaskZero)
+{
     Load();
     Apply(1);
     for (long index : {4L, 7L, -1L}) {
@@ -431,7 +460,8 @@ TEST_F(TaskSetupWindow, TaskIndexThatNamesNoTaskAppliesTaskZero) {
     }
 }
 
-TEST_F(TaskSetupWindow, OneGazeIsLeftAfterFive) {
+TEST_F(TaskSetupWindow, OneGazeIsLeftAfterFive)
+{
     Load();
     TrialInHand &trial = window.trial();
     trial.G_CurrentTrial.Gaze.recreate(5);
@@ -447,7 +477,8 @@ TEST_F(TaskSetupWindow, OneGazeIsLeftAfterFive) {
     EXPECT_EQ(trial.G_arrGazeFr.count(), 5) << "the frame list is not resized here";
 }
 
-TEST_F(TaskSetupWindow, TitlesFollowTheGazeCountOfTheTrial) {
+TEST_F(TaskSetupWindow, TitlesFollowTheGazeCountOfTheTrial)
+{
     Load();
     Apply(0);
     window.layout().G_lNumberOfGazes = 12;
@@ -461,7 +492,8 @@ TEST_F(TaskSetupWindow, TitlesFollowTheGazeCountOfTheTrial) {
     EXPECT_EQ(window.layout().G_sColumnTitles.last(), "Gaze (10) Duration");
 }
 
-TEST_F(TaskSetupWindow, SaveTitlesAppendsTheHeaderAndReloads) {
+TEST_F(TaskSetupWindow, SaveTitlesAppendsTheHeaderAndReloads)
+{
     Load("[Caf\xe9 task]\r\nMTOnset=1\r\nPhase1=Aim\r\nCondition1=Caf\xe9\r\n");
     TaskSetup setup = OwnSetup();
     setup.ChangeSport(0, false);
@@ -493,7 +525,8 @@ TEST_F(TaskSetupWindow, SaveTitlesAppendsTheHeaderAndReloads) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(TaskSetupWindow, SaveTitlesToAFileThatCantBeWritten) {
+TEST_F(TaskSetupWindow, SaveTitlesToAFileThatCantBeWritten)
+{
     Load();
     TaskSetup setup = OwnSetup();
     setup.ChangeSport(0, false);
@@ -518,8 +551,10 @@ TEST_F(TaskSetupWindow, SaveTitlesToAFileThatCantBeWritten) {
     EXPECT_TRUE(window.isEnabled());
 }
 
-TEST(TaskSetupStartup, LastTaskIndexIsRestoredWhenItNamesATask) {
-    const struct {
+TEST(TaskSetupStartup, LastTaskIndexIsRestoredWhenItNamesATask)
+{
+    const struct
+    {
         const char *stored;
         int tasks;
         long index;
@@ -548,7 +583,8 @@ TEST(TaskSetupStartup, LastTaskIndexIsRestoredWhenItNamesATask) {
     }
 }
 
-TEST(TaskSetupStartup, SavedGolfTaskGivesTheGolfLayout) {
+TEST(TaskSetupStartup, SavedGolfTaskGivesTheGolfLayout)
+{
     TestHome home;
     WriteBytes(home.file("Files/Info.fvl"), kCatalogue);
     WriteSetting("LastTask", "Mini Golf putt");
@@ -564,7 +600,8 @@ TEST(TaskSetupStartup, SavedGolfTaskGivesTheGolfLayout) {
     EXPECT_EQ(Store().value("UserDataFilePathNowOpen"), "Data File Closed");
 }
 
-TEST(TaskSetupStartup, NamesAreShownAsPlainText) {
+TEST(TaskSetupStartup, NamesAreShownAsPlainText)
+{
     TestHome home;
     WriteBytes(home.file("Files/Info.fvl"),
                "[<b>x</b>]\r\nMTOnset=0\r\nCondition1=<i>c</i>,<u>l</u>\r\n"

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -86,7 +87,8 @@ protected:
 
 TEST_F(VideoWindowTest, OpeningShowsFrameZeroPausedWithTheBarOverEveryFrame)
 {
-    const struct {
+    const struct
+    {
         const char *preset;
         int frames;
         const char *standard;
@@ -149,7 +151,8 @@ TEST_F(VideoWindowTest, StepsSeeksAndKeysShowTheFrameTheLabelsName)
     RunEvents(250);
     EXPECT_EQ(Label("lblPositionFrames"), "fr: 245");
     EXPECT_EQ(Label("lblPositionMs"), "sec: " + QString::number(245 * 1001 / 30000.0, 'f', 3));
-    EXPECT_EQ(Video1().window()->Caption(), "NTSC VIDEO: \"h264-mp4-300-640x360.mp4\". 10 secs. fr: 245");
+    EXPECT_EQ(Video1().window()->Caption(),
+              "NTSC VIDEO: \"h264-mp4-300-640x360.mp4\". 10 secs. fr: 245");
 
     Button("cmdStop")->click();
     EXPECT_EQ(Shown(0), 0);
@@ -276,4 +279,34 @@ TEST_F(VideoWindowTest, TwoVideosStayInStep)
     window.playback().CloseVideo();
     EXPECT_FALSE(window.video().m_objMediaControl2) << "the motor video goes with the pair";
     EXPECT_FALSE(window.playback().frmVideo());
+}
+
+TEST_F(VideoWindowTest, ThePairOpensFromTheTwoVideoDialogAndIsFirstInTheRecentList)
+{
+    const QString gaze = TestVideo("mpeg4-avi", 60, {});
+    const QString motor = TestVideo("mjpeg-avi", 40, {});
+    window.findChild<QAction *>("mnuFileOpenVideo2")->trigger();
+    FrmOpenMultipleVideos *dialog = window.twoVideoDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(window.video().G_lState, 2);
+    dialogs.ChooseFile(gaze);
+    dialog->findChild<QPushButton *>("cmdBrowseGaze")->click();
+    dialogs.ChooseFile(motor);
+    dialog->findChild<QPushButton *>("cmdBrowseMotor")->click();
+    dialog->findChild<QLineEdit *>("txtOffset")->setText("7");
+    dialog->findChild<QPushButton *>("cmdOpen")->click();
+
+    ASSERT_TRUE(window.video().m_objMediaControl2);
+    EXPECT_EQ(window.timecode().G_lSyncVideoOffset, 7);
+    Bar()->setValue(10);
+    ASSERT_TRUE(Video1().WaitForFrame(10, 20000));
+    ASSERT_TRUE(window.video().m_objMediaControl2->WaitForFrame(17, 20000));
+    EXPECT_EQ(ReadSetting("DYARecent0"), gaze + "," + motor + ",7");
+
+    window.playback().CloseVideo();
+    window.findChild<QAction *>("mnuFileOpenVideo2")->trigger();
+    QListWidget *recent = window.twoVideoDialog()->findChild<QListWidget *>("lstRecent");
+    ASSERT_TRUE(recent);
+    ASSERT_GE(recent->count(), 1);
+    EXPECT_TRUE(recent->item(0)->text().contains(QFileInfo(gaze).fileName()));
 }

@@ -5,11 +5,12 @@
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
-    const struct {
+    const struct
+    {
         double value;
         double whole;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {12.5, 12}, {13.5, 14}, {-0.5, 0}, {-1.5, -2},
-                 {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
+    } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {12.5, 12},  {13.5, 14},
+                 {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
     for (const auto &c : cases)
         EXPECT_EQ(RoundHalfEven(c.value), c.whole) << c.value;
     EXPECT_EQ(RoundHalfEven(29.965, 2), 29.96);
@@ -32,13 +33,13 @@ TEST(NumberText, DefaultConversionDropsTrailingZerosAndUsesAPoint)
 
 TEST(NumberText, OnlyPlainNumbersAreNumbers)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         std::optional<long> whole;
-    } cases[] = {{"3", 3},         {" 12 ", 12},     {"-7", -7},      {"+4", 4},
-                 {"2.5", 2},       {"3.5", 4},       {"abc", {}},     {"", {}},
-                 {"1,5", {}},      {"3a", {}},       {"0x10", {}},    {"99999999999", {}},
-                 {"1e3", 1000},    {".5", 0}};
+    } cases[] = {{"3", 3},     {" 12 ", 12},        {"-7", -7},    {"+4", 4},   {"2.5", 2},
+                 {"3.5", 4},   {"abc", {}},         {"", {}},      {"1,5", {}}, {"3a", {}},
+                 {"0x10", {}}, {"99999999999", {}}, {"1e3", 1000}, {".5", 0}};
     for (const auto &c : cases)
         EXPECT_EQ(TextToWhole(QString::fromLatin1(c.text)), c.whole) << c.text;
 }

@@ -1,6 +1,6 @@
+#include "TextFile.h"
 #include "Cp1252.h"
 #include "TestHome.h"
-#include "TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,8 @@
 
 TEST(TextFile, LinesEndAtCrLfLoneCrAndLoneLf)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         QStringList lines;
     } cases[] = {
@@ -31,7 +32,8 @@ TEST(TextFile, WindowsCodePageIsWrittenAndBothEncodingsAreRead)
 {
     const QString text = QStringLiteral("Caf\u00e9 \u20ac5 \u2013 na\u00efve");
     const QByteArray cp1252 = EncodeCp1252(text);
-    EXPECT_EQ(cp1252, QByteArray("Caf\xe9 \x80" "5 \x96 na\xefve"));
+    EXPECT_EQ(cp1252, QByteArray("Caf\xe9 \x80"
+                                 "5 \x96 na\xefve"));
     EXPECT_EQ(DecodeFileText(cp1252), text);
     EXPECT_EQ(DecodeFileText(text.toUtf8()), text);
     EXPECT_FALSE(IsCp1252Representable(QStringLiteral("\u0416ump")));

@@ -13,16 +13,16 @@ QString TestVideo(const QString &preset, int frames, QSize size)
     QString name = QStringLiteral("%1-%2").arg(preset).arg(frames);
     if (size.isValid())
         name += QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-    const QString extension = preset.endsWith("avi")    ? "avi"
-                              : preset == "wmv2"        ? "wmv"
-                              : preset == "qt"          ? "qt"
-                              : preset.contains("mov")  ? "mov"
-                                                        : "mp4";
+    const QString extension = preset.endsWith("avi")   ? "avi"
+                              : preset == "wmv2"       ? "wmv"
+                              : preset == "qt"         ? "qt"
+                              : preset.contains("mov") ? "mov"
+                                                       : "mp4";
     const QString path = QDir(folder.path()).filePath(name + "." + extension);
     if (QFileInfo::exists(path))
         return path;
-    QStringList arguments = {"--preset", preset, "--frames", QString::number(frames), "--out",
-                             path};
+    QStringList arguments = {"--preset", preset, "--frames", QString::number(frames),
+                             "--out",    path};
     if (size.isValid())
         arguments << "--size" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     QProcess tool;

@@ -4,13 +4,15 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) {
+inline void PrintTo(const QString &text, std::ostream *os)
+{
     *os << '"' << text.toStdString() << '"';
 }
 
 namespace {
 
-TaskRecord TaskWith(const QStringList &phases) {
+TaskRecord TaskWith(const QStringList &phases)
+{
     TaskRecord task;
     for (const QString &phase : phases)
         task.Phases.append(phase);
@@ -24,7 +26,8 @@ const QStringList kFixedTitles = {
 
 } // namespace
 
-TEST(ColumnTitles, TwoPhasesAndOneGazeGive77Titles) {
+TEST(ColumnTitles, TwoPhasesAndOneGazeGive77Titles)
+{
     const QStringList titles = ColumnTitles(TaskWith({"Prep", "Release"}), {19, false, false, 1});
     ASSERT_EQ(titles.size(), 77);
     EXPECT_EQ(titles.mid(0, 19), kFixedTitles);
@@ -47,7 +50,8 @@ TEST(ColumnTitles, TwoPhasesAndOneGazeGive77Titles) {
     EXPECT_FALSE(header.contains('\r') || header.contains('\n'));
 }
 
-TEST(ColumnTitles, GolfTaskHasAnEmptyColumnAndFVDwell) {
+TEST(ColumnTitles, GolfTaskHasAnEmptyColumnAndFVDwell)
+{
     const QStringList titles = ColumnTitles(TaskWith({"Prep", "Release"}), {21, true, true, 1});
     ASSERT_EQ(titles.size(), 79);
     EXPECT_EQ(titles.mid(0, 19), kFixedTitles);
@@ -62,8 +66,10 @@ TEST(ColumnTitles, GolfTaskHasAnEmptyColumnAndFVDwell) {
     EXPECT_TRUE(HeaderLine(titles).contains(",Gaze Count,,FV Dwell,Prep,"));
 }
 
-TEST(ColumnTitles, PhaseAndGazeGroupCounts) {
-    const struct {
+TEST(ColumnTitles, PhaseAndGazeGroupCounts)
+{
+    const struct
+    {
         long phases;
         long gazes;
         qsizetype size;
@@ -84,7 +90,8 @@ TEST(ColumnTitles, PhaseAndGazeGroupCounts) {
     }
 }
 
-TEST(ColumnTitles, ConditionNamesOrTheirNumbers) {
+TEST(ColumnTitles, ConditionNamesOrTheirNumbers)
+{
     TaskRecord task = TaskWith({"Aim"});
     task.ConditionNames = {"never read", "Speed", "", "Light", ""};
     QStringList titles = ColumnTitles(task, {19, false, false, 1});
@@ -98,7 +105,8 @@ TEST(ColumnTitles, ConditionNamesOrTheirNumbers) {
     EXPECT_EQ(HeaderLine(titles).count(','), 74);
 }
 
-TEST(ColumnTitles, NamesAreTakenAsTheyAre) {
+TEST(ColumnTitles, NamesAreTakenAsTheyAre)
+{
     const QString longName = QString(45, 'x') + " <b>,\"q\"";
     const QStringList titles = ColumnTitles(TaskWith({longName, ""}), {19, false, false, 1});
     EXPECT_EQ(titles[19], longName);

@@ -13,13 +13,15 @@
 #include <utility>
 #include <vector>
 
-inline void PrintTo(const QString &text, std::ostream *os) {
+inline void PrintTo(const QString &text, std::ostream *os)
+{
     *os << '"' << text.toStdString() << '"';
 }
 
 namespace {
 
-void PrintList(const char *name, const OneBasedList<QString> &list, std::ostream *os) {
+void PrintList(const char *name, const OneBasedList<QString> &list, std::ostream *os)
+{
     *os << ' ' << name << '{';
     for (long i = 1; i <= list.count(); ++i)
         *os << (i > 1 ? "," : "") << '"' << list[i].toStdString() << '"';
@@ -28,7 +30,8 @@ void PrintList(const char *name, const OneBasedList<QString> &list, std::ostream
 
 } // namespace
 
-inline void PrintTo(const TaskRecord &task, std::ostream *os) {
+inline void PrintTo(const TaskRecord &task, std::ostream *os)
+{
     *os << "[" << task.Name.toStdString() << "] MTOnset=" << task.MTOnset;
     PrintList("Phases", task.Phases, os);
     PrintList("Gaze", task.GazeLocations, os);
@@ -46,32 +49,38 @@ inline void PrintTo(const TaskRecord &task, std::ostream *os) {
 namespace {
 
 // Builds an expected task record in a line.
-struct Task {
+struct Task
+{
     TaskRecord r;
 
-    explicit Task(const QString &name, long mtOnset = 0) {
+    explicit Task(const QString &name, long mtOnset = 0)
+    {
         r.Name = name;
         r.MTOnset = mtOnset;
     }
-    Task &Phases(const QStringList &names) {
+    Task &Phases(const QStringList &names)
+    {
         for (const QString &name : names)
             r.Phases.append(name);
         return *this;
     }
-    Task &Gazes(const std::vector<std::pair<QString, bool>> &locations) {
+    Task &Gazes(const std::vector<std::pair<QString, bool>> &locations)
+    {
         for (const auto &[name, fv] : locations) {
             r.GazeLocations.append(name);
             r.IsFVLocation.append(fv);
         }
         return *this;
     }
-    Task &Condition(int k, const QString &name, const QStringList &levels = {}) {
+    Task &Condition(int k, const QString &name, const QStringList &levels = {})
+    {
         r.ConditionNames[std::size_t(k)] = name;
         for (const QString &level : levels)
             r.ConditionOptions(k).append(level);
         return *this;
     }
-    Task &Outcomes(const QStringList &outcomes) {
+    Task &Outcomes(const QStringList &outcomes)
+    {
         for (const QString &outcome : outcomes)
             r.Outcomes.append(outcome);
         return *this;
@@ -79,7 +88,8 @@ struct Task {
 };
 
 // A catalogue with one known task, to see that a refused read leaves it alone.
-TaskCatalogue OneTaskCatalogue() {
+TaskCatalogue OneTaskCatalogue()
+{
     TaskCatalogue catalogue;
     AddInfoRecord(catalogue);
     catalogue.Task(0) = Task("Kept", 1).Phases({"Aim"}).Outcomes({"Hit"}).r;
@@ -87,19 +97,22 @@ TaskCatalogue OneTaskCatalogue() {
 }
 
 // The folders exist: the start-up makes them.
-InfoFilePaths PathsIn(const TestHome &home) {
+InfoFilePaths PathsIn(const TestHome &home)
+{
     QDir().mkpath(home.file("Files"));
     QDir().mkpath(home.file("FVL"));
     return {home.file("Files/Info.fvl"), home.file("Files/InfoBAK.fvl"), home.file("FVL/Info.fvl")};
 }
 
-QStringList FileLines(const QString &path) {
+QStringList FileLines(const QString &path)
+{
     return QString::fromLatin1(FileBytes(path)).split("\r\n");
 }
 
 } // namespace
 
-TEST(InfoFile, ThrowExampleIsWrittenByteForByteAndReadBack) {
+TEST(InfoFile, ThrowExampleIsWrittenByteForByteAndReadBack)
+{
     TestHome home;
     TaskCatalogue catalogue;
     AddInfoRecord(catalogue);
@@ -139,9 +152,11 @@ TEST(InfoFile, ThrowExampleIsWrittenByteForByteAndReadBack) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST(InfoFileReader, HeaderRuleAndKeyLines) {
+TEST(InfoFileReader, HeaderRuleAndKeyLines)
+{
     const QString long40 = QString(40, 'n');
-    const struct {
+    const struct
+    {
         const char *what;
         QByteArray file;
         std::vector<TaskRecord> tasks;
@@ -263,7 +278,8 @@ TEST(InfoFileReader, HeaderRuleAndKeyLines) {
     }
 }
 
-TEST(InfoFileReader, WindowsAndUtf8FilesAreDecoded) {
+TEST(InfoFileReader, WindowsAndUtf8FilesAreDecoded)
+{
     TestHome home;
     const QString path = home.file("Files/Info.fvl");
     ScriptedDialogs dialogs;
@@ -280,7 +296,8 @@ TEST(InfoFileReader, WindowsAndUtf8FilesAreDecoded) {
     EXPECT_EQ(catalogue.Task(0).Name, QString::fromUtf8("Na\u00efve"));
 }
 
-TEST(InfoFileReader, RefusesWhileSavingAndWhenTheFileIsMissing) {
+TEST(InfoFileReader, RefusesWhileSavingAndWhenTheFileIsMissing)
+{
     TestHome home;
     const QString path = home.file("Files/Info.fvl");
     WriteBytes(path, "[New]\r\nMTOnset=0\r\n");
@@ -304,7 +321,8 @@ TEST(InfoFileReader, RefusesWhileSavingAndWhenTheFileIsMissing) {
     EXPECT_EQ(missing.G_tTasks, before.G_tTasks);
 }
 
-TEST(InfoFileWriter, NamesAreCutToTheirFirstOrLastCharacters) {
+TEST(InfoFileWriter, NamesAreCutToTheirFirstOrLastCharacters)
+{
     TestHome home;
     const QString digits40 = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
     const QString gaze32 = "Zabcdefghijklmnopqrstuvwxyz0123*";
@@ -340,7 +358,8 @@ TEST(InfoFileWriter, NamesAreCutToTheirFirstOrLastCharacters) {
     EXPECT_FALSE(catalogue.G_bSavingInfoFile);
 }
 
-TEST(InfoFileWriter, TasksWithoutListsAndConditionsWithoutNames) {
+TEST(InfoFileWriter, TasksWithoutListsAndConditionsWithoutNames)
+{
     TestHome home;
     TaskCatalogue catalogue;
     AddInfoRecord(catalogue);
@@ -360,7 +379,8 @@ TEST(InfoFileWriter, TasksWithoutListsAndConditionsWithoutNames) {
                                      "Condition3=\r\nCondition4=\r\n");
 }
 
-TEST(InfoFileWriter, BackupHoldsThePreviousSave) {
+TEST(InfoFileWriter, BackupHoldsThePreviousSave)
+{
     TestHome home;
     const InfoFilePaths paths = PathsIn(home);
     TaskCatalogue catalogue;
@@ -388,14 +408,16 @@ TEST(InfoFileWriter, BackupHoldsThePreviousSave) {
         << "no temporary file is left behind";
 }
 
-TEST(InfoFileWriter, FailedSaveLeavesTheInfoFileByteForByte) {
+TEST(InfoFileWriter, FailedSaveLeavesTheInfoFileByteForByte)
+{
     TestHome home;
     const InfoFilePaths paths = PathsIn(home);
     const QByteArray oldInfo = "[Old]\r\nMTOnset=0\r\nCondition1=\r\nCondition2=\r\n"
                                "Condition3=\r\nCondition4=\r\nOutcome=\r\n";
     const QString infoFolder = QFileInfo(paths.info).absolutePath();
 
-    const struct {
+    const struct
+    {
         const char *what;
         std::function<bool(const QString &)> fails;
     } faults[] = {
@@ -403,7 +425,10 @@ TEST(InfoFileWriter, FailedSaveLeavesTheInfoFileByteForByte) {
          [&](const QString &path) {
              return QFileInfo(path).absolutePath() == infoFolder && path != paths.backup;
          }},
-        {"the backup can't be written", [&](const QString &path) { return path == paths.backup; }},
+        {"the backup can't be written",
+         [&](const QString &path) {
+             return path == paths.backup;
+         }},
     };
     for (const auto &fault : faults) {
         SCOPED_TRACE(fault.what);
@@ -433,7 +458,8 @@ TEST(InfoFileWriter, FailedSaveLeavesTheInfoFileByteForByte) {
     }
 }
 
-TEST(InfoFileWriter, FailingCopyDoesNotFailTheSave) {
+TEST(InfoFileWriter, FailingCopyDoesNotFailTheSave)
+{
     TestHome home;
     const InfoFilePaths paths = PathsIn(home);
     const QString copyFolder = QFileInfo(paths.copy).absolutePath();
@@ -453,7 +479,8 @@ TEST(InfoFileWriter, FailingCopyDoesNotFailTheSave) {
     EXPECT_FALSE(catalogue.G_bSavingInfoFile);
 }
 
-TEST(InfoFileWriter, TheCopysFolderIsMadeWhenMissing) {
+TEST(InfoFileWriter, TheCopysFolderIsMadeWhenMissing)
+{
     TestHome home;
     InfoFilePaths paths = PathsIn(home);
     paths.copy = home.file("new/temp/Info.fvl");
@@ -465,7 +492,8 @@ TEST(InfoFileWriter, TheCopysFolderIsMadeWhenMissing) {
                                      "Condition3=\r\nCondition4=\r\n");
 }
 
-TEST(InfoFileWriter, EmptyCatalogueIsNotSaved) {
+TEST(InfoFileWriter, EmptyCatalogueIsNotSaved)
+{
     TestHome home;
     const InfoFilePaths paths = PathsIn(home);
     const QByteArray oldInfo = "[Old]\r\nMTOnset=0\r\n";
@@ -480,7 +508,8 @@ TEST(InfoFileWriter, EmptyCatalogueIsNotSaved) {
     EXPECT_FALSE(catalogue.G_bSavingInfoFile);
 }
 
-TEST(InfoFileWriter, WhatIsWrittenReadsBack) {
+TEST(InfoFileWriter, WhatIsWrittenReadsBack)
+{
     TestHome home;
     const InfoFilePaths paths = PathsIn(home);
     TaskCatalogue catalogue;

@@ -4,12 +4,15 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) {
+inline void PrintTo(const QString &text, std::ostream *os)
+{
     *os << '"' << text.toStdString() << '"';
 }
 
-TEST(MotorCaptions, NameIsJoinedAndCutByItsWidth) {
-    const struct {
+TEST(MotorCaptions, NameIsJoinedAndCutByItsWidth)
+{
+    const struct
+    {
         const char *name;
         const char *stem;
     } cases[] = {

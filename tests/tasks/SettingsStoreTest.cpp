@@ -8,22 +8,26 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) {
+inline void PrintTo(const QString &text, std::ostream *os)
+{
     *os << '"' << text.toStdString() << '"';
 }
 
 namespace {
 
 // The store as any other program on the machine sees it.
-struct Store {
+struct Store
+{
     Store()
-        : settings("Fovelle Software", "Fovelle Software") {
+        : settings("Fovelle Software", "Fovelle Software")
+    {
         settings.beginGroup("Settings");
     }
     QStringList keys() { return settings.childKeys(); }
     bool has(const QString &key) { return settings.contains(key); }
     QString value(const QString &key) { return settings.value(key).toString(); }
-    void set(const QString &key, const QString &value) {
+    void set(const QString &key, const QString &value)
+    {
         settings.setValue(key, value);
         settings.sync();
     }
@@ -31,7 +35,8 @@ struct Store {
     QSettings settings;
 };
 
-TaskCatalogue Catalogue(const QStringList &names) {
+TaskCatalogue Catalogue(const QStringList &names)
+{
     TaskCatalogue catalogue;
     for (const QString &name : names) {
         AddInfoRecord(catalogue);
@@ -42,7 +47,8 @@ TaskCatalogue Catalogue(const QStringList &names) {
 
 } // namespace
 
-TEST(SettingsStore, GetOfAKeyNeverWrittenIsEmpty) {
+TEST(SettingsStore, GetOfAKeyNeverWrittenIsEmpty)
+{
     TestHome home;
     QString value = "placeholder";
     EXPECT_EQ(SaveGetFileNameToFromRegistry("GET", "UserMediaFilePathRegular", value), "");
@@ -50,7 +56,8 @@ TEST(SettingsStore, GetOfAKeyNeverWrittenIsEmpty) {
     EXPECT_FALSE(Store().has("UserMediaFilePathRegular")) << "a read creates nothing";
 }
 
-TEST(SettingsStore, SaveThenGet) {
+TEST(SettingsStore, SaveThenGet)
+{
     TestHome home;
     QString written = "/videos/a b,c.mp4";
     EXPECT_EQ(SaveGetFileNameToFromRegistry("SAVE", "UserMediaFilePathRegular", written),
@@ -74,7 +81,8 @@ TEST(SettingsStore, SaveThenGet) {
     EXPECT_EQ(SaveGetFileNameToFromRegistry("GET", "UserMediaFilePathRegular", read), "");
 }
 
-TEST(SettingsStore, OperationsAreCaseSensitive) {
+TEST(SettingsStore, OperationsAreCaseSensitive)
+{
     TestHome home;
     Store().set("UserMediaFilePathGame", "/stored.mov");
     for (const char *operation : {"get", "Get", "Save", "save", "", "LOAD"}) {
@@ -88,7 +96,8 @@ TEST(SettingsStore, OperationsAreCaseSensitive) {
     EXPECT_EQ(Store().keys(), QStringList{"UserMediaFilePathGame"});
 }
 
-TEST(SettingsStore, SaveSettingsWritesThePathsAndTheActiveTask) {
+TEST(SettingsStore, SaveSettingsWritesThePathsAndTheActiveTask)
+{
     TestHome home;
     Store().set("UserDataFilePathNowOpen", "/data/open.csv");
     TaskCatalogue catalogue = Catalogue({"Free throw", "Golf putt", "Penalty"});
@@ -108,7 +117,8 @@ TEST(SettingsStore, SaveSettingsWritesThePathsAndTheActiveTask) {
                                  "UserDataFilePathLastOpened", "UserDataFilePathNowOpen"}));
 }
 
-TEST(SettingsStore, SaveSettingsOnlyForSport) {
+TEST(SettingsStore, SaveSettingsOnlyForSport)
+{
     TestHome home;
     const TaskCatalogue catalogue = Catalogue({"Free throw"});
     for (const char *which : {"Sport", "SPORT", "sport ", "", "all"})
@@ -116,8 +126,10 @@ TEST(SettingsStore, SaveSettingsOnlyForSport) {
     EXPECT_TRUE(Store().keys().isEmpty());
 }
 
-TEST(SettingsStore, ActiveIndexThatNamesNoTaskSavesTaskZero) {
-    const struct {
+TEST(SettingsStore, ActiveIndexThatNamesNoTaskSavesTaskZero)
+{
+    const struct
+    {
         QStringList tasks;
         long active;
         const char *lastTask;

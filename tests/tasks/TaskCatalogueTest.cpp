@@ -6,11 +6,13 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) {
+inline void PrintTo(const QString &text, std::ostream *os)
+{
     *os << '"' << text.toStdString() << '"';
 }
 
-TEST(TaskCatalogue, StartsWithTheSpareRecordOnly) {
+TEST(TaskCatalogue, StartsWithTheSpareRecordOnly)
+{
     TaskCatalogue catalogue;
     EXPECT_EQ(catalogue.TaskCount(), 0);
     ASSERT_EQ(catalogue.G_tTasks.size(), 1u);
@@ -28,7 +30,8 @@ TEST(TaskCatalogue, StartsWithTheSpareRecordOnly) {
     EXPECT_TRUE(catalogue.G_tInfoHeaders.empty());
 }
 
-TEST(TaskCatalogue, AddedRecordsBecomeTasks) {
+TEST(TaskCatalogue, AddedRecordsBecomeTasks)
+{
     TaskCatalogue catalogue;
     catalogue.Task(0).Name = "typed into the spare";
     AddInfoRecord(catalogue);
@@ -61,7 +64,8 @@ TEST(TaskCatalogue, AddedRecordsBecomeTasks) {
     EXPECT_EQ(catalogue.Task(1), spare) << "other records are untouched";
 }
 
-TEST(TaskCatalogue, ListsGrowByOneEmptyItem) {
+TEST(TaskCatalogue, ListsGrowByOneEmptyItem)
+{
     TaskCatalogue catalogue;
     AddInfoRecord(catalogue);
     TaskRecord &task = catalogue.Task(0);
@@ -91,8 +95,10 @@ TEST(TaskCatalogue, ListsGrowByOneEmptyItem) {
     EXPECT_EQ(task.IsFVLocation.count(), 0);
 }
 
-TEST(TaskCatalogue, ConditionOptionGrowsTheListOfTheCurrentCondition) {
-    const struct {
+TEST(TaskCatalogue, ConditionOptionGrowsTheListOfTheCurrentCondition)
+{
+    const struct
+    {
         long current;
         int grown; // 0: nothing grows
     } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0, 0}, {6, 0}, {-1, 0}};
@@ -122,8 +128,10 @@ TEST(TaskCatalogue, ConditionOptionGrowsTheListOfTheCurrentCondition) {
     EXPECT_EQ(catalogue.Task(0).Outcomes.count(), 0) << "reset empties the list";
 }
 
-TEST(TaskCatalogue, OutcomesAreSizedToTheCount) {
-    const struct {
+TEST(TaskCatalogue, OutcomesAreSizedToTheCount)
+{
+    const struct
+    {
         long count;
         QStringList outcomes;
     } cases[] = {
@@ -146,7 +154,8 @@ TEST(TaskCatalogue, OutcomesAreSizedToTheCount) {
     }
 }
 
-TEST(TaskCatalogue, PositionsOutsideTheCatalogueChangeNothing) {
+TEST(TaskCatalogue, PositionsOutsideTheCatalogueChangeNothing)
+{
     TaskCatalogue catalogue;
     AddInfoRecord(catalogue);
     catalogue.Task(0).Name = "Only";
@@ -168,13 +177,15 @@ TEST(TaskCatalogue, PositionsOutsideTheCatalogueChangeNothing) {
     EXPECT_EQ(catalogue.Task(0), before[0]);
 }
 
-TEST(TaskCatalogue, TaskIndexOutsideTheTasksCountsAsTheFirst) {
+TEST(TaskCatalogue, TaskIndexOutsideTheTasksCountsAsTheFirst)
+{
     TaskCatalogue catalogue;
     EXPECT_EQ(catalogue.TaskIndexOrFirst(0), 0);
     EXPECT_EQ(catalogue.TaskIndexOrFirst(3), 0);
     for (int i = 0; i < 3; ++i)
         AddInfoRecord(catalogue);
-    const struct {
+    const struct
+    {
         long index;
         long used;
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {7, 0}, {-1, 0}, {-100, 0}};
@@ -182,7 +193,8 @@ TEST(TaskCatalogue, TaskIndexOutsideTheTasksCountsAsTheFirst) {
         EXPECT_EQ(catalogue.TaskIndexOrFirst(c.index), c.used) << c.index;
 }
 
-TEST(TaskCatalogue, GolfTasksAreRecognisedInAnyLetterCase) {
+TEST(TaskCatalogue, GolfTasksAreRecognisedInAnyLetterCase)
+{
     for (const char *name : {"Golf drive", "MINI GOLF", "Indoor golf", "gOlF", "minigolfing"})
         EXPECT_TRUE(IsGolfTaskName(name)) << name;
     for (const char *name : {"Gol f", "Basketball", "", "Gulf", "G o l f"})

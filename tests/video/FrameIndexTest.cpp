@@ -4,7 +4,8 @@
 
 TEST(FrameIndex, Mpeg4FramesAreShownInPresentationOrder)
 {
-    const struct {
+    const struct
+    {
         std::string types;
         std::vector<long> order;
     } cases[] = {

@@ -39,8 +39,8 @@ void Step(MediaGraph &graph, long frames)
 // Shows frame n and checks that the screen shows it too.
 void ExpectShows(MediaGraph &graph, long n, const std::string &where)
 {
-    ASSERT_TRUE(graph.WaitForFrame(n, 20000)) << where << ": frame " << n << " never came, "
-                                              << graph.ShownFrame() << " is shown";
+    ASSERT_TRUE(graph.WaitForFrame(n, 20000))
+        << where << ": frame " << n << " never came, " << graph.ShownFrame() << " is shown";
     EXPECT_EQ(FrameOnScreen(graph), n) << where;
     EXPECT_EQ(Frame(graph), n) << where;
 }
@@ -53,9 +53,15 @@ struct Case
 };
 
 const Case kCases[] = {
-    {"h264-mp4", 300, QSize(640, 360)}, {"mpeg4-avi", 60, {}},  {"mpeg4-bframes-avi", 90, {}},
-    {"h264-mov-offset", 60, {}},        {"mjpeg-avi", 40, {}},  {"wmv2", 60, {}},
-    {"qt", 60, {}},                     {"vfr-mp4", 90, {}},    {"h264-23976", 60, {}},
+    {"h264-mp4", 300, QSize(640, 360)},
+    {"mpeg4-avi", 60, {}},
+    {"mpeg4-bframes-avi", 90, {}},
+    {"h264-mov-offset", 60, {}},
+    {"mjpeg-avi", 40, {}},
+    {"wmv2", 60, {}},
+    {"qt", 60, {}},
+    {"vfr-mp4", 90, {}},
+    {"h264-23976", 60, {}},
 };
 
 } // namespace

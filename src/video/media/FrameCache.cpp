@@ -14,8 +14,8 @@ const AVFrame *FrameCache::get(long n) const
 
 std::size_t FrameCache::SizeOf(const AVFrame *frame)
 {
-    const int size = av_image_get_buffer_size(AVPixelFormat(frame->format), frame->width,
-                                              frame->height, 1);
+    const int size =
+        av_image_get_buffer_size(AVPixelFormat(frame->format), frame->width, frame->height, 1);
     return size > 0 ? std::size_t(size) : 1;
 }
 

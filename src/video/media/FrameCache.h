@@ -11,7 +11,9 @@
 class FrameCache
 {
 public:
-    explicit FrameCache(std::size_t budgetBytes) : m_budget(budgetBytes) {}
+    explicit FrameCache(std::size_t budgetBytes)
+        : m_budget(budgetBytes)
+    {}
 
     bool contains(long n) const { return m_frames.count(n) != 0; }
     const AVFrame *get(long n) const;

@@ -6,7 +6,8 @@
 #include <QSize>
 
 // Turns a decoded frame into the picture a window shows: scaled to fit the window's size,
-// its shape kept (the sample aspect ratio included).
+// its shape kept (the sample aspect ratio included). The scaling runs on several threads: a
+// 1080p frame converts in a fraction of the time one thread takes.
 class FrameConverter
 {
 public:
@@ -18,7 +19,12 @@ public:
     QImage Convert(const AVFrame *frame, AVRational sampleAspect, QSize area);
 
 private:
-    SwsContext *m_context = nullptr; // reused while the sizes stay the same
+    bool Prepare(const AVFrame *frame, QSize size);
+
+    SwsContext *m_context = nullptr; // kept while the sizes and format stay the same
+    int m_format = -1;
+    QSize m_source;
+    QSize m_target;
 };
 
 // The largest size of the frame's shape that fits the area.

@@ -8,8 +8,7 @@
 MediaGraph::MediaGraph(std::shared_ptr<MediaClock> clock, std::size_t cacheBytes)
     : m_clock(std::move(clock))
     , m_cacheBytes(cacheBytes)
-{
-}
+{}
 
 MediaGraph::~MediaGraph()
 {
@@ -92,8 +91,7 @@ double MediaGraph::CurrentPosition() const
         return 0;
     // While playing, the frame on the screen; while paused, the frame asked for, which the
     // screen shows as soon as it is decoded.
-    const long frame =
-        m_engine->playing() && m_shownFrame >= 0 ? m_shownFrame : m_engine->target();
+    const long frame = m_engine->playing() && m_shownFrame >= 0 ? m_shownFrame : m_engine->target();
     return frame * AvgTimePerFrame();
 }
 

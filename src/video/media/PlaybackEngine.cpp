@@ -87,8 +87,8 @@ void PlaybackEngine::SetRate(double rate)
     if (m_request.playing) {
         // Go on from the frame the clock has reached, at the new rate.
         const double now = m_clock->seconds();
-        m_request.playFrom += long(std::floor((now - m_request.playSince) * m_request.rate /
-                                              m_index.frameDuration));
+        m_request.playFrom +=
+            long(std::floor((now - m_request.playSince) * m_request.rate / m_index.frameDuration));
         m_request.playSince = now;
     }
     m_request.rate = rate;
@@ -122,7 +122,9 @@ void PlaybackEngine::Work()
         lock.lock();
         if (m_quit || generation != m_generation || step == Step::Busy)
             continue;
-        const auto changed = [&] { return m_quit || generation != m_generation; };
+        const auto changed = [&] {
+            return m_quit || generation != m_generation;
+        };
         if (step == Step::Tick)
             m_wake.wait_for(lock, kPlayTick, changed);
         else

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QScreen>
 
-VideoWindow::VideoWindow(QSize nativeSize) : m_nativeSize(nativeSize)
+VideoWindow::VideoWindow(QSize nativeSize)
+    : m_nativeSize(nativeSize)
 {
     setObjectName(QStringLiteral("VideoWindow"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -93,14 +93,13 @@ bool VideoPlayback::OpenVideoDialog(long which)
     Role role;
     switch (m_video.G_lState) {
     case 2:
-        role = which == 2 ? Role{QStringLiteral("UserMediaFilePathDYAMotor"),
-                                 &m_video.G_sMediaWithPathDYAmotorUSER,
-                                 &m_video.G_sMediaDYAmotorUSER,
-                                 QStringLiteral("Select MOTOR Video"), false}
-                          : Role{QStringLiteral("UserMediaFilePathDYAGaze"),
-                                 &m_video.G_sMediaWithPathDYAgazeUSER,
-                                 &m_video.G_sMediaDYAgazeUSER, QStringLiteral("Select GAZE Video"),
-                                 false};
+        role = which == 2
+                   ? Role{QStringLiteral("UserMediaFilePathDYAMotor"),
+                          &m_video.G_sMediaWithPathDYAmotorUSER, &m_video.G_sMediaDYAmotorUSER,
+                          QStringLiteral("Select MOTOR Video"), false}
+                   : Role{QStringLiteral("UserMediaFilePathDYAGaze"),
+                          &m_video.G_sMediaWithPathDYAgazeUSER, &m_video.G_sMediaDYAgazeUSER,
+                          QStringLiteral("Select GAZE Video"), false};
         break;
     case 3:
         role = {QStringLiteral("UserMediaFilePathGame"), &m_paths.G_sMediaWithPathGameUSER,
@@ -112,7 +111,8 @@ bool VideoPlayback::OpenVideoDialog(long which)
         break;
     }
     *role.path = ReadSetting(role.key);
-    const QString chosen = m_dialogs.OpenFileName({role.caption, QString(), *role.path, kVideoFilter});
+    const QString chosen =
+        m_dialogs.OpenFileName({role.caption, QString(), *role.path, kVideoFilter});
     if (chosen.isEmpty()) {
         // A cancelled browse of the two-video dialog keeps its mode: the dialog stays open for
         // another try.
@@ -197,8 +197,7 @@ void VideoPlayback::OpenVideo(long which)
         }
         MediaGraph &video2 = *m_video.m_objMediaControl2;
         video2.window()->SetCaption(QStringLiteral("MOTOR: ") + m_video.G_sMediaDYAmotorUSER +
-                                    QLatin1Char(' ') +
-                                    WholeToText(RoundToLong(video2.Duration())) +
+                                    QLatin1Char(' ') + WholeToText(RoundToLong(video2.Duration())) +
                                     QStringLiteral("secs"));
         m_frmVideo = new FrmVideo;
         connect(m_frmVideo, &FrmVideo::closedByUser, this, &VideoPlayback::CloseVideo);
@@ -267,7 +266,8 @@ void VideoPlayback::OpenVideo(long which)
 
     QScrollBar *bar = m_controls.HScroll1;
     const double frameDuration = video1.AvgTimePerFrame();
-    const long frames = RoundToLong(video1.Duration() / (frameDuration > 0 ? frameDuration : 0.033));
+    const long frames =
+        RoundToLong(video1.Duration() / (frameDuration > 0 ? frameDuration : 0.033));
     bar->setMinimum(0);
     bar->setPageStep(5);
     bar->setEnabled(true);
@@ -286,7 +286,8 @@ void VideoPlayback::ShowFrameRateClass()
     if (!m_video.m_objMediaControl)
         return;
     const double frameDuration = m_video.m_objMediaControl->AvgTimePerFrame();
-    const float rate = float(RoundHalfEven(frameDuration > 0 ? 1 / frameDuration : frameDuration, 2));
+    const float rate =
+        float(RoundHalfEven(frameDuration > 0 ? 1 / frameDuration : frameDuration, 2));
     m_video.G_siFrameRate = rate;
     if (rate >= 24.5f && rate <= 25.5f) {
         m_video.G_lNTSC_PAL = 1;
@@ -302,11 +303,12 @@ void VideoPlayback::ShowFrameRateClass()
         return;
     const QString head = QStringLiteral("Important. Frame Rate is ") + SingleToText(rate) +
                          QStringLiteral(" fr/sec.") + kCrLf + kCrLf;
-    const QString tail = QStringLiteral("NTSC: ~30 fr/sec, ") + kCrLf +
-                         QStringLiteral("PAL: 25 fr/sec. ");
+    const QString tail =
+        QStringLiteral("NTSC: ~30 fr/sec, ") + kCrLf + QStringLiteral("PAL: 25 fr/sec. ");
     if (rate > 0)
-        m_dialogs.Message(head + QStringLiteral("Video will play correctly, however Fovelle "
-                                                "Software ") +
+        m_dialogs.Message(head +
+                          QStringLiteral("Video will play correctly, however Fovelle "
+                                         "Software ") +
                           kCrLf +
                           QStringLiteral("currently codes only the following standard frame "
                                          "rates: ") +

@@ -18,12 +18,8 @@ struct Speed
     const char *text;
     double rate;
 };
-constexpr std::array<Speed, 6> kSpeeds = {{{"1/10x", 0.1},
-                                           {"1/5x", 0.2},
-                                           {"1/2x", 0.5},
-                                           {"1x", 1},
-                                           {"2x", 2},
-                                           {"3x", 3}}};
+constexpr std::array<Speed, 6> kSpeeds = {
+    {{"1/10x", 0.1}, {"1/5x", 0.2}, {"1/2x", 0.5}, {"1x", 1}, {"2x", 2}, {"3x", 3}}};
 
 } // namespace
 

@@ -54,9 +54,9 @@ void VideoPlayback::Pause()
     if (m_video.G_bOpenMultipleMovies && m_video.m_objMediaControl2) {
         MediaGraph &video2 = *m_video.m_objMediaControl2;
         video2.Pause();
-        video2.SetCurrentPosition((m_video.G_dCurrentPositionInFrames +
-                                   m_timecode.G_lSyncVideoOffset) *
-                                  video2.AvgTimePerFrame());
+        video2.SetCurrentPosition(
+            (m_video.G_dCurrentPositionInFrames + m_timecode.G_lSyncVideoOffset) *
+            video2.AvgTimePerFrame());
         if (m_video.m_objMediaControl)
             video2.SetRate(m_video.m_objMediaControl->Rate());
     }

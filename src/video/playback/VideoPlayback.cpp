@@ -13,8 +13,7 @@ VideoPlayback::VideoPlayback(VideoState &video, TimecodeState &timecode, Program
     , m_services(std::move(services))
     , m_clock(std::move(clock))
     , m_cacheBytes(cacheBytes)
-{
-}
+{}
 
 VideoPlayback::~VideoPlayback()
 {

@@ -20,10 +20,10 @@ void VideoPlayback::VideoRegularSize(int size)
             const QSize ideal = window->GetMaxIdealImageSize();
             window->SetWindowPosition(0, 0, ideal.width(), ideal.height());
         } else {
-            const QSize wanted = size == 1   ? QSize(640, 480)
-                                 : size == 2 ? QSize(720, 480)
-                                             : QSize(int(RoundHalfEven(720 * 1.5)),
-                                                     int(RoundHalfEven(480 * 1.5)));
+            const QSize wanted =
+                size == 1   ? QSize(640, 480)
+                : size == 2 ? QSize(720, 480)
+                            : QSize(int(RoundHalfEven(720 * 1.5)), int(RoundHalfEven(480 * 1.5)));
             const int top = int(RoundHalfEven(screen.height() - wanted.height() - 35.0));
             window->SetWindowPosition(0, top, wanted.width(), wanted.height());
         }
