@@ -189,7 +189,31 @@ void BM_BackwardSteps(benchmark::State &state)
     Steps(state, -1, int(state.range(0)));
 }
 
+// Three seconds of play at 1x: every frame the clock passes must reach the screen.
+void BM_PlayAt1x(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto graph = Open(state);
+        if (!graph)
+            return;
+        Show(state, *graph, 0);
+        const long before = graph->FramesShown();
+        QElapsedTimer timer;
+        timer.start();
+        graph->Run();
+        while (timer.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        graph->Pause();
+        const long shown = graph->FramesShown() - before;
+        const long passed = graph->ShownFrame();
+        state.counters["frames_passed"] = double(passed);
+        state.counters["frames_dropped"] = double(passed - shown);
+        state.SetIterationTime(timer.elapsed() / 1000.0);
+    }
+}
+
 BENCHMARK(BM_Open)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayAt1x)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactSeek)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeFromKeyframe)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForwardSteps)

@@ -24,7 +24,8 @@ class Mpv:
         path = os.path.join(self.folder, "ipc")
         self.process = subprocess.Popen(
             ["mpv", "--no-config", "--idle=no", "--pause", "--vo=null", "--ao=null",
-             "--untimed", "--hr-seek=yes", "--no-terminal", f"--input-ipc-server={path}", video])
+             "--untimed", "--hr-seek=yes", "--no-terminal", f"--input-ipc-server={path}", video],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(200):
             if os.path.exists(path):
                 break
@@ -55,24 +56,40 @@ class Mpv:
                 return event
 
     # mpv reports no change of the frame number while paused, so it is asked until it names
-    # the frame; one question costs about a tenth of a millisecond.
-    def wait_frame(self, frame):
+    # the frame; one question and the pause between two cost well under a millisecond.
+    # A step counts as done when the frame number has moved as far as asked; where mpv lands
+    # elsewhere, the frame it landed on is returned.
+    def wait_frame(self, frame, since=None):
         deadline = time.perf_counter() + 30
-        while self.frame() != frame:
+        while True:
+            shown = self.frame()
+            if shown == frame or (since is not None and shown is not None and shown != since
+                                  and (shown - since) * (frame - since) > 0):
+                return shown
             if time.perf_counter() > deadline:
-                raise RuntimeError(f"mpv never showed frame {frame}")
+                raise RuntimeError(f"mpv never showed frame {frame} (it shows {shown})")
+            time.sleep(0.0005)
 
     def frame(self):
-        return self.command("get_property", "estimated-frame-number")["data"]
+        return self.command("get_property", "estimated-frame-number").get("data")
 
     def close(self):
-        self.send("quit")
+        self.process.kill()
         self.process.wait(10)
 
 
 def main():
     video, fps, middle = sys.argv[1], float(sys.argv[2]), int(sys.argv[3])
+    sys.stdout.reconfigure(line_buffering=True)
     mpv = Mpv(video)
+    try:
+        measure_mpv(mpv, fps, middle)
+    finally:
+        mpv.close()
+    measure_ffmpeg(video, fps, middle)
+
+
+def measure_mpv(mpv, fps, middle):
     seeks = []
     for frame in (middle, middle + 250, middle + 500):
         start = time.perf_counter()
@@ -84,16 +101,21 @@ def main():
                                 ("mpv frame-back-step", "frame-back-step", -1)):
         mpv.send("seek", f"{middle / fps:.6f}", "absolute+exact")
         mpv.wait_frame(middle)
-        frame, times = middle, []
+        time.sleep(0.5)  # a step sent while the seek still settles is lost
+        frame, times, off = middle, [], 0
         for _ in range(100):
-            frame += step
             start = time.perf_counter()
             mpv.send(command)
-            mpv.wait_frame(frame)
+            shown = mpv.wait_frame(frame + step, since=frame)
             times.append(time.perf_counter() - start)
+            off += shown != frame + step
+            frame = shown
         report(name, times)
-    mpv.close()
+        if off:
+            print(f"{'':28s} {off} of 100 steps did not land on the next frame")
 
+
+def measure_ffmpeg(video, fps, middle):
     times = []
     for frame in (middle, middle + 250, middle + 500):
         start = time.perf_counter()

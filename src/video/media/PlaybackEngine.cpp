@@ -187,12 +187,15 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
 
 // One piece of the work that makes the next steps instant: the next two frames, then the
 // frames before the position (which need a decode from an earlier keyframe), then more ahead.
+// At frame 0, with nothing before it, the cache is filled all the way ahead: that also grows
+// the decoder's buffers to what the cache holds while nobody waits, so the first seek pays no
+// fresh memory.
 PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation)
 {
     if (!m_shown)
         return Step::Idle;
     const long capacity = m_cache.capacityFor(m_shown.get());
-    const long ahead = std::clamp(capacity / 4, 2L, 24L);
+    const long ahead = std::max(2L, position == 0 ? capacity - 4 : capacity / 2 - 2);
     const long last = m_index.count() - 1;
     auto missing = [&](long from, long to) {
         for (long k = from; k <= to; ++k) {
@@ -208,9 +211,10 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
         wanted = missing(position + 3, position + ahead);
     if (wanted < 0)
         return Step::Idle;
-    if (!Obtain(wanted, position, generation) && generation == m_generation)
-        return Step::Idle;
-    return Step::Busy;
+    if (!Obtain(wanted, position, generation))
+        return generation == m_generation ? Step::Idle : Step::Busy;
+    // A frame the budget has no room for is not asked for again.
+    return m_cache.contains(wanted) ? Step::Busy : Step::Idle;
 }
 
 PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned generation)
