@@ -103,12 +103,11 @@ void BM_ExactSeek(benchmark::State &state)
         if (!graph)
             return;
         Show(state, *graph, 0);
-        if (std::getenv("BENCH_IDLE")) {
-            QElapsedTimer idle;
-            idle.start();
-            while (idle.elapsed() < 1000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        // Right after opening the engine is still filling its cache; a second later it waits.
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < state.range(0))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         for (long n : MiddleFrames(graph->FrameCount())) {
             QElapsedTimer timer;
             timer.start();
@@ -214,7 +213,12 @@ void BM_PlayAt1x(benchmark::State &state)
 
 BENCHMARK(BM_Open)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayAt1x)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactSeek)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactSeek)
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeFromKeyframe)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForwardSteps)
     ->Arg(0)
