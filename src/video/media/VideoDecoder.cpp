@@ -57,6 +57,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     avcodec_parameters_to_context(context, format->streams[decoder->m_stream]->codecpar);
     context->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
     context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    decoder->m_buffers.AttachTo(context);
     if ((result = avcodec_open2(context, codec, nullptr)) < 0)
         return fail(AvErrorText(result));
 

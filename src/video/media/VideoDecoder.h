@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FfmpegPointers.h"
+#include "FrameBufferPool.h"
 #include "FrameIndex.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ private:
     bool ReadNextPacket();
     bool SendPending();
 
+    FrameBufferPool m_buffers; // outlives the codec that draws from it
     FormatContextPtr m_format;
     CodecContextPtr m_codec;
     int m_stream = -1;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "FfmpegPointers.h"
+
+#include <mutex>
+
+// The memory the decoder draws its pictures from. Each buffer is reused once its frame is
+// gone, and is allocated on huge pages where the system offers them: a cache of 1080p frames
+// fills hundreds of megabytes, and with ordinary pages the first fill costs more in page
+// faults than the decoding itself.
+class FrameBufferPool
+{
+public:
+    FrameBufferPool() = default;
+    FrameBufferPool(const FrameBufferPool &) = delete;
+    FrameBufferPool &operator=(const FrameBufferPool &) = delete;
+    ~FrameBufferPool();
+
+    // Makes the codec take its picture buffers from this pool (from its own threads too).
+    void AttachTo(AVCodecContext *codec);
+
+private:
+    static int GetBuffer(AVCodecContext *codec, AVFrame *frame, int flags);
+    AVBufferRef *Buffer(std::size_t size);
+
+    std::mutex m_mutex;
+    AVBufferPool *m_pool = nullptr;
+    std::size_t m_size = 0;
+};
