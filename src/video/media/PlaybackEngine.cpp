@@ -160,14 +160,41 @@ const AVFrame *PlaybackEngine::Obtain(long n, long position, unsigned generation
     }
 }
 
+QImage PlaybackEngine::Picture(long n, const AVFrame *frame, QSize size)
+{
+    if (size == m_picturesSize) {
+        if (const auto ready = m_pictures.find(n); ready != m_pictures.end())
+            return ready->second;
+    }
+    const QSize area = size.isEmpty() ? QSize(m_index.width, m_index.height) : size;
+    return m_converter.Convert(frame, m_decoder->sampleAspectRatio(), area);
+}
+
 void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
 {
     if (frame != m_shown.get())
         m_shown.reset(av_frame_clone(frame));
     m_shownIndex = n;
     m_shownSize = size;
-    const QSize area = size.isEmpty() ? QSize(m_index.width, m_index.height) : size;
-    m_sink(n, m_converter.Convert(m_shown.get(), m_decoder->sampleAspectRatio(), area));
+    m_sink(n, Picture(n, m_shown.get(), size));
+    std::erase_if(m_pictures, [&](const auto &entry) { return std::labs(entry.first - n) != 1; });
+}
+
+// Converts the frames one step away, when they are decoded and not converted yet.
+bool PlaybackEngine::PrepareNeighbours(long position)
+{
+    if (m_picturesSize != m_shownSize) {
+        m_pictures.clear();
+        m_picturesSize = m_shownSize;
+    }
+    for (long k : {position + 1, position - 1}) {
+        const AVFrame *frame = m_cache.get(k);
+        if (frame && !m_pictures.count(k)) {
+            m_pictures[k] = Picture(k, frame, m_shownSize);
+            return true;
+        }
+    }
+    return false;
 }
 
 PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned generation)
@@ -204,6 +231,8 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
         }
         return -1L;
     };
+    if (PrepareNeighbours(position))
+        return Step::Busy;
     long wanted = missing(position + 1, position + 2);
     if (wanted < 0 && position > 0 && !m_cache.contains(position - 1))
         wanted = position - 1;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -62,6 +63,8 @@ private:
     Step Prefetch(long position, unsigned generation);
     const AVFrame *Obtain(long n, long position, unsigned generation);
     void Show(long n, const AVFrame *frame, QSize size);
+    QImage Picture(long n, const AVFrame *frame, QSize size);
+    bool PrepareNeighbours(long position);
     void Changed();
 
     const FrameIndex &m_index;
@@ -81,6 +84,10 @@ private:
     FramePtr m_shown; // the frame on show, kept for a new window size whatever the cache drops
     long m_shownIndex = -1;
     QSize m_shownSize;
+    // The next and the previous frame, already converted for the window: a step then only
+    // hands over a picture.
+    std::map<long, QImage> m_pictures;
+    QSize m_picturesSize;
     std::atomic<long> m_decoded{0};
 
     std::thread m_thread;
