@@ -174,6 +174,8 @@ void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
 {
     if (frame != m_shown.get())
         m_shown.reset(av_frame_clone(frame));
+    if (m_shownIndex >= 0 && n != m_shownIndex)
+        m_direction = n > m_shownIndex ? 1 : -1;
     m_shownIndex = n;
     m_shownSize = size;
     m_sink(n, Picture(n, m_shown.get(), size));
@@ -187,7 +189,7 @@ bool PlaybackEngine::PrepareNeighbours(long position)
         m_pictures.clear();
         m_picturesSize = m_shownSize;
     }
-    for (long k : {position + 1, position - 1}) {
+    for (long k : {position + m_direction, position - m_direction}) {
         const AVFrame *frame = m_cache.get(k);
         if (frame && !m_pictures.count(k)) {
             m_pictures[k] = Picture(k, frame, m_shownSize);

@@ -88,6 +88,7 @@ private:
     // hands over a picture.
     std::map<long, QImage> m_pictures;
     QSize m_picturesSize;
+    long m_direction = 1; // of the last step: that neighbour is prepared first
     std::atomic<long> m_decoded{0};
 
     std::thread m_thread;
