@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -309,4 +310,84 @@ TEST_F(VideoWindowTest, ThePairOpensFromTheTwoVideoDialogAndIsFirstInTheRecentLi
     ASSERT_TRUE(recent);
     ASSERT_GE(recent->count(), 1);
     EXPECT_TRUE(recent->item(0)->text().contains(QFileInfo(gaze).fileName()));
+}
+
+TEST_F(VideoWindowTest, MovieMenuSizesTheVideoWindowAndTogglesTheView)
+{
+    QAction *sizes[4];
+    for (int i = 0; i < 4; ++i)
+        sizes[i] = window.findChild<QAction *>(QStringLiteral("mnuVideoSz%1").arg(i + 1));
+    sizes[0]->trigger();
+    EXPECT_FALSE(sizes[0]->isChecked()) << "without a video nothing changes";
+
+    Open(TestVideo("h264-mp4", 30, QSize(640, 360)));
+    ASSERT_EQ(Shown(0), 0);
+    VideoWindow *video = Video1().window();
+    const int screenHeight = window.screen()->geometry().height();
+    const struct
+    {
+        int item;
+        QRect geometry;
+    } cases[] = {{0, QRect(0, screenHeight - 480 - 35, 640, 480)},
+                 {1, QRect(0, screenHeight - 480 - 35, 720, 480)},
+                 {2, QRect(0, screenHeight - 720 - 35, 1080, 720)},
+                 {3, QRect(0, 0, 640, 360)}};
+    for (const auto &c : cases) {
+        sizes[c.item]->trigger();
+        EXPECT_EQ(QRect(video->Left(), video->Top(), video->Width(), video->Height()), c.geometry)
+            << c.item;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(sizes[i]->isChecked(), i == c.item) << c.item << " " << i;
+    }
+
+    QAction *loop = window.findChild<QAction *>("mnuLoop");
+    loop->trigger();
+    EXPECT_TRUE(window.video().bLoop);
+    EXPECT_TRUE(loop->isChecked());
+    loop->trigger();
+    EXPECT_FALSE(window.video().bLoop);
+    EXPECT_FALSE(loop->isChecked());
+
+    QAction *controls = window.findChild<QAction *>("mnuVideoControls");
+    EXPECT_EQ(window.height(), 512);
+    controls->trigger();
+    EXPECT_EQ(window.height(), 435);
+    controls->trigger();
+    EXPECT_EQ(window.height(), 512);
+
+    dialogs.clear();
+    window.findChild<QAction *>("mnuVideoGetInfo")->trigger();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    const QStringList lines = dialogs.messageTexts()[0].split("\r\n");
+    ASSERT_EQ(lines.size(), 8) << "seven lines, each ending in CR LF";
+    EXPECT_EQ(lines[0], window.video().G_sMediaWithPathRegularUSER);
+    EXPECT_EQ(lines[1], "Frame Rate: 29.97 fps");
+    EXPECT_EQ(lines[2], "Length: 1.001 seconds");
+    EXPECT_EQ(lines[3], "Width: 640");
+    EXPECT_EQ(lines[4], "Height: 360");
+    EXPECT_EQ(lines[5], "Current Width: 640");
+    EXPECT_EQ(lines[6], "Current Height: 360");
+    EXPECT_EQ(lines[7], "");
+}
+
+TEST_F(VideoWindowTest, TheTwoVideoWindowsCloseBoxClosesThePair)
+{
+    window.video().G_bOpenMultipleMovies = true;
+    window.video().G_lState = 2;
+    window.video().G_sMediaWithPathDYAgazeUSER = TestVideo("mpeg4-avi", 30, {});
+    window.video().G_sMediaWithPathDYAmotorUSER = TestVideo("mjpeg-avi", 30, {});
+    window.playback().OpenVideo(2);
+    FrmVideo *pair = window.playback().frmVideo();
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->windowTitle(), "DYADRA");
+    EXPECT_EQ(Video1().window()->Width(), 481);
+    EXPECT_EQ(window.video().m_objMediaControl2->window()->Left(), 0);
+    EXPECT_EQ(Video1().window()->Left(), 481);
+    window.setEnabled(false);
+    pair->close();
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.video().m_objMediaControl);
+    EXPECT_FALSE(window.video().m_objMediaControl2);
+    RunEvents(250);
+    EXPECT_FALSE(Button("cmdPlay")->isEnabled());
 }

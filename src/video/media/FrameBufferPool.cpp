@@ -41,6 +41,13 @@ void FrameBufferPool::AttachTo(AVCodecContext *codec)
 {
     codec->opaque = this;
     codec->get_buffer2 = &FrameBufferPool::GetBuffer;
+#if FF_API_THREAD_SAFE_CALLBACKS
+    // Older FFmpeg asks to be told that the callback may run on its frame threads; it may.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    codec->thread_safe_callbacks = 1;
+#pragma GCC diagnostic pop
+#endif
 }
 
 AVBufferRef *FrameBufferPool::Buffer(std::size_t size)

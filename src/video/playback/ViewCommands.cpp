@@ -16,11 +16,12 @@ constexpr int kCompactHeight = 435;
 
 void VideoPlayback::mnuVideoControls_Click()
 {
+    // The heights are the window's own, without the frame the window system adds: that frame
+    // is only known once the window is on the screen, and the start-up gives the same height.
     QMainWindow *main = m_controls.frmMain;
-    const int outer = main->frameGeometry().height() - main->height();
-    const int wanted = main->frameGeometry().height() == kFullHeight ? kCompactHeight : kFullHeight;
+    const int wanted = main->height() == kFullHeight ? kCompactHeight : kFullHeight;
     m_video.G_bShowFrmChooseLocations = false;
-    main->resize(main->width(), wanted - outer);
+    main->resize(main->width(), wanted);
     m_video.G_bShowFrmChooseLocations = true;
 }
 
