@@ -1,0 +1,189 @@
+#include "FrmResults.h"
+
+#include "DataFileOpen.h"
+#include "ErrorLog.h"
+#include "FlexGrid.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+template<class Widget> Widget *Named(const QString &name, QWidget *parent)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+int Pixels(double twips)
+{
+    return int(std::nearbyint(twips / 15.0));
+}
+
+QString Failure(const QString &prefix, const std::exception &e)
+{
+    return prefix + QStringLiteral(". 0. ") + QString::fromLocal8Bit(e.what()) +
+           QStringLiteral(".");
+}
+
+const int kButtonTop = Pixels(120);
+const int kButtonWidth = Pixels(1300);
+const int kButtonHeight = Pixels(375);
+const int kProgressHeight = Pixels(265);
+
+// Columns 0 to 19 as the window first shows them; the phase and gaze columns are sized by the
+// task set-up.
+constexpr std::array<int, 20> kColumnTwips = {400,  1600, 1000, 600,  1000, 1000, 1000,
+                                              1000, 600,  1000, 1200, 1000, 900,  1200,
+                                              700,  700,  700,  700,  700,  700};
+
+} // namespace
+
+FrmResults::FrmResults(TaskLayout &layout, ProgramPaths &paths, DataLogState &state,
+                       Dialogs &dialogs, DataLogServices services, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_layout(layout)
+    , m_paths(paths)
+    , m_state(state)
+    , m_dialogs(dialogs)
+    , m_services(std::move(services))
+    , flxResults(Named<FlexGrid>(QStringLiteral("flxResults"), this))
+    , cmdSort(Named<QPushButton>(QStringLiteral("cmdSort"), this))
+    , cmdUpdate(Named<QPushButton>(QStringLiteral("cmdUpdate"), this))
+    , cmdSaveChanges(Named<QPushButton>(QStringLiteral("cmdSaveChanges"), this))
+    , lblFilePath(Named<QLabel>(QStringLiteral("lblFilePath"), this))
+    , txtEdit(Named<QLineEdit>(QStringLiteral("txtEdit"), this))
+    , ProgressBar1(Named<QProgressBar>(QStringLiteral("ProgressBar1"), this))
+    , lblTrOn(Named<QLabel>(QStringLiteral("lblTrOn"), this))
+    , lblTrOff(Named<QLabel>(QStringLiteral("lblTrOff"), this))
+{
+    setObjectName(QStringLiteral("frmResults"));
+    setWindowTitle(QStringLiteral("Data Progress Log"));
+    cmdSort->setText(QStringLiteral("Sort"));
+    cmdUpdate->setText(QStringLiteral("Refresh"));
+    cmdUpdate->setToolTip(QStringLiteral("Read Data File"));
+    cmdSaveChanges->setText(QStringLiteral("Save"));
+    lblFilePath->setTextFormat(Qt::PlainText);
+    txtEdit->hide();
+    ProgressBar1->setTextVisible(false);
+
+    connect(cmdUpdate, &QPushButton::clicked, this, &FrmResults::FormResultsCmdUpdate);
+    connect(cmdSort, &QPushButton::clicked, this, [this] {
+        if (m_services.ShowSortDialog)
+            m_services.ShowSortDialog();
+    });
+
+    FrmResultsLoad();
+}
+
+void FrmResults::FrmResultsLoad()
+{
+    try {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        setGeometry(screen.left(), screen.top(), screen.width(),
+                    int(std::nearbyint(screen.height() * 0.33)));
+
+        const int gridTop = 2 * kButtonTop + kButtonHeight;
+        const int gridWidth = int(std::nearbyint(width() * 0.97));
+        flxResults->setGeometry((width() - gridWidth) / 2, gridTop, gridWidth,
+                                height() - 30 - gridTop);
+        flxResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        flxResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        cmdSaveChanges->hide();
+        PlaceButtons();
+
+        // An empty log before any file is open: the header row and the live row.
+        flxResults->SetCols(m_layout.G_lNumberOfColumns);
+        flxResults->SetRows(2);
+        BoldLiveRow();
+
+        ShowFilePath(QStringLiteral("Data File: Closed"));
+
+        for (long col = 0; col < long(kColumnTwips.size()) && col < flxResults->Cols(); ++col)
+            flxResults->SetColWidth(col, Pixels(kColumnTwips[std::size_t(col)]));
+        for (long col : {4, 5, 6, 7, 13})
+            if (col < flxResults->Cols())
+                flxResults->SetColAlignment(col, Qt::AlignTop | Qt::AlignLeft);
+
+        ProgressBar1->resize(ProgressBar1->width(), kProgressHeight);
+        lblTrOff->setText(QStringLiteral("Trial Offset"));
+        lblTrOn->setText(QStringLiteral("Trial Onset"));
+        for (QLabel *label : {lblTrOn, lblTrOff}) {
+            label->adjustSize();
+            label->resize(label->width(), int(std::nearbyint(kProgressHeight * 1.2)));
+        }
+    } catch (const std::exception &e) {
+        ReportError(Failure(QStringLiteral("ErrorFrmResultsLoad"), e));
+    }
+}
+
+void FrmResults::PlaceButtons()
+{
+    const int right = flxResults->x() + flxResults->width();
+    cmdUpdate->setGeometry(right - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
+    cmdSort->setGeometry(cmdUpdate->x() - (kButtonWidth + 5), kButtonTop, kButtonWidth,
+                         kButtonHeight);
+}
+
+void FrmResults::ShowFilePath(const QString &text)
+{
+    lblFilePath->setText(text);
+    lblFilePath->adjustSize();
+    lblFilePath->setGeometry(flxResults->x(), kButtonTop, lblFilePath->width(), kButtonHeight);
+}
+
+void FrmResults::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isMinimized())
+        return;
+    try {
+        const int left = flxResults->x();
+        flxResults->setGeometry(left, flxResults->y(), width() - 2 * left,
+                                height() - 65 - flxResults->y());
+        cmdSaveChanges->hide();
+        PlaceButtons();
+        if (m_services.ShowMainNormal)
+            m_services.ShowMainNormal();
+
+        const int third = width() / 3;
+        ProgressBar1->setGeometry(third, flxResults->y() + flxResults->height() + 7, third,
+                                  kProgressHeight);
+        const int labelTop = ProgressBar1->y() + 2;
+        lblTrOn->move(ProgressBar1->x() - 3 - lblTrOn->width(), labelTop);
+        lblTrOff->move(ProgressBar1->x() + ProgressBar1->width() + 3, labelTop);
+    } catch (const std::exception &e) {
+        ReportError(Failure(QStringLiteral("Re-size Error 02, Data Log. number:"), e));
+    }
+}
+
+void FrmResults::closeEvent(QCloseEvent *event)
+{
+    if (m_services.CloseDataFile)
+        m_services.CloseDataFile();
+    if (m_services.EnableMain)
+        m_services.EnableMain();
+    QWidget::closeEvent(event);
+}
+
+void FrmResults::FormResultsCmdUpdate()
+{
+    try {
+        if (IsDataFileOpen())
+            ReadData();
+        else if (m_services.ReadTitlesIntoGrid)
+            m_services.ReadTitlesIntoGrid();
+    } catch (const std::exception &e) {
+        ReportError(Failure(QStringLiteral("ErrorFormResultsCmdUpdate"), e));
+    }
+}

@@ -1,0 +1,226 @@
+#include "FrmResults.h"
+
+#include "Dialogs.h"
+#include "ErrorLog.h"
+#include "FlexGrid.h"
+#include "TextFile.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+
+QString Description(const std::exception &e)
+{
+    return QString::fromLocal8Bit(e.what());
+}
+
+QString ReadDataFailure(const QString &step, const QString &description)
+{
+    return QStringLiteral("flxResults ReadData Error ") + step + QStringLiteral(". 0. ") +
+           description + QStringLiteral(".");
+}
+
+QString GazeTitle(long gaze, long k)
+{
+    static const char *const kFields[] = {"Type", "Location", "Onset", "Offset", "Duration"};
+    return QStringLiteral("Gaze (%1) %2").arg(gaze).arg(QLatin1String(kFields[k]));
+}
+
+} // namespace
+
+void FrmResults::ReadData()
+{
+    m_state.G_bIsGameData = false;
+    m_state.bDataLoadIncomplete = true;
+    const QString path = m_paths.G_sAppPathDataFilenameUSER;
+
+    flxResults->SetRedraw(false);
+    try {
+        flxResults->SetRows(2);
+        flxResults->Clear();
+        if (!QFileInfo(path).isFile())
+            m_dialogs.Message(QStringLiteral("File Does Not Exist"));
+        else
+            ReadLines(path);
+    } catch (const std::exception &e) {
+        ReportError(ReadDataFailure(QStringLiteral("1"), Description(e)));
+    }
+    flxResults->SetRedraw(true);
+    ShowFilePath(QStringLiteral("Data File: ") + path);
+
+    if (m_services.UpdateFlexGrid)
+        m_services.UpdateFlexGrid(1, QStringLiteral("frmResults ReadData"));
+    BoldLiveRow();
+
+    const bool allGo = m_services.AllGo && m_services.AllGo();
+    if (!allGo)
+        return;
+    try {
+        flxResults->SetLeftCol(1);
+    } catch (const std::exception &e) {
+        ReportError(ReadDataFailure(QStringLiteral("3"), Description(e)));
+    }
+    try {
+        flxResults->SetTopRow(flxResults->Rows() - 1);
+    } catch (const std::exception &e) {
+        ReportError(ReadDataFailure(QStringLiteral("3"), Description(e)));
+    }
+}
+
+// Only a load that placed every line clears the incomplete mark: a rewrite from a grid that
+// missed a line would drop that trial from the file.
+void FrmResults::ReadLines(const QString &path)
+{
+    QString reason;
+    const std::optional<QStringList> lines = ReadTextLines(path, &reason);
+    if (!lines) {
+        const QString text = QStringLiteral("File: ") + path +
+                             QStringLiteral(" does not exist. Choose 'File' then 'New Data "
+                                            "File'. 0. ") +
+                             reason + QStringLiteral(".");
+        ReportError(text);
+        m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Critical);
+        return;
+    }
+
+    bool complete = true;
+    long r = 0;
+    for (const QString &line : *lines) {
+        // A blank line left by an editor or a crash ends nothing: the trials after it are
+        // still trials of the file.
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.contains(QStringLiteral("Percent")))
+            m_state.G_bIsGameData = true;
+        try {
+            PlaceLine(r, line);
+        } catch (const std::exception &e) {
+            ReportError(ReadDataFailure(QStringLiteral("3.3"), Description(e)));
+            complete = false;
+        }
+        ++r;
+        flxResults->SetRows(r + 1);
+    }
+    m_state.bDataLoadIncomplete = !complete;
+}
+
+void FrmResults::PlaceLine(long r, const QString &line)
+{
+    const QStringList fields = line.split(QLatin1Char(','));
+    const long n = long(fields.size()) - 1;
+    flxResultsAddColumns(n);
+    if (n >= flxResults->Cols())
+        throw std::out_of_range("the grid did not grow to " + std::to_string(n + 1) + " columns");
+    for (long i = 0; i <= n; ++i)
+        flxResults->SetTextMatrix(r, i, fields[i]);
+}
+
+void FrmResults::BoldLiveRow()
+{
+    try {
+        flxResults->SetRow(flxResults->Rows() - 1);
+        for (long col = 0; col < flxResults->Cols(); ++col) {
+            flxResults->SetCol(col);
+            flxResults->SetCellFontBold(true);
+        }
+    } catch (const std::exception &e) {
+        ReportError(ReadDataFailure(QStringLiteral("3"), Description(e)));
+    }
+}
+
+void FrmResults::flxResultsAddColumns(long n)
+{
+    try {
+        if (n < flxResults->Cols())
+            return;
+        flxResults->SetCols(n + 1);
+        m_layout.G_lNumberOfColumns = flxResults->Cols();
+    } catch (const std::exception &e) {
+        ReportError(QStringLiteral("Error flx Results Add Columns. 0. ") + Description(e) +
+                    QStringLiteral("."));
+    }
+}
+
+void FrmResults::AddGazeTitles(long col)
+{
+    const long gaze = m_services.GazeNumber ? m_services.GazeNumber() : 0;
+    if (m_layout.G_lNumberOfColumns <= m_layout.G_lFirstGazeColumn || gaze < 1)
+        return;
+
+    bool wrote = false;
+    try {
+        flxResults->SetRow(0);
+        for (long k = 0; k < 5; ++k) {
+            flxResults->SetCol(col + k);
+            if (flxResults->Text().isEmpty()) {
+                flxResults->SetText(GazeTitle(gaze, k));
+                wrote = true;
+            }
+        }
+    } catch (const std::exception &e) {
+        ReportError(QStringLiteral("Error flxResults AddGazeTitles. 0. ") + Description(e) +
+                    QStringLiteral("."));
+    }
+    try {
+        flxResults->SetRow(flxResults->Rows() - 1);
+    } catch (const std::exception &e) {
+        ReportError(QStringLiteral("Error flxResults AddGazeTitles. 0. ") + Description(e) +
+                    QStringLiteral("."));
+    }
+    if (wrote && m_services.mnuFileSave_Click)
+        m_services.mnuFileSave_Click();
+}
+
+void FrmResults::ColourCellWhite(short col)
+{
+    try {
+        flxResults->SetCol(col);
+        flxResults->SetCellBackColor(kWhite);
+    } catch (const std::exception &e) {
+        ReportError(QStringLiteral("Error Colour Cell White. 0. ") + Description(e) +
+                    QStringLiteral("."));
+    }
+}
+
+void FrmResults::PaintRow(long row, const QColor &colour)
+{
+    flxResults->SetRow(row);
+    for (long col = 1; col < flxResults->Cols(); ++col) {
+        flxResults->SetCol(col);
+        flxResults->SetCellBackColor(colour);
+    }
+}
+
+void FrmResults::ColourRow(short iRow, const QString &sColour)
+{
+    const auto report = [](const char *line, const std::exception &e) {
+        ReportError(
+            QStringLiteral("ErrorColourRow. Line %1. number: 0. ").arg(QLatin1String(line)) +
+            Description(e) + QStringLiteral(". "));
+    };
+    // The row painted last may have been removed or moved since; whitening it then fails
+    // alone and the new row is still painted.
+    try {
+        PaintRow(m_state.G_iColouredRow, kWhite);
+    } catch (const std::exception &e) {
+        report("20", e);
+    }
+    try {
+        if (sColour == QLatin1String("blue"))
+            PaintRow(iRow, QColor(200, 200, 255));
+        else if (sColour == QLatin1String("white"))
+            PaintRow(iRow, kWhite);
+        else if (sColour == QLatin1String("red"))
+            PaintRow(iRow, QColor(255, 150, 150));
+        else
+            flxResults->SetRow(iRow);
+    } catch (const std::exception &e) {
+        report("40", e);
+    }
+    m_state.G_iColouredRow = iRow;
+}
