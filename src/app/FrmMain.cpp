@@ -1,8 +1,10 @@
 #include "FrmMain.h"
 
 #include "Dialogs.h"
+#include "FlexGrid.h"
 #include "FrmOpenMultipleVideos.h"
 #include "FrmTimecode.h"
+#include "HighlightFlexgrid.h"
 #include "QtDialogs.h"
 #include "RunningTimecode.h"
 #include "SyncMotorToGaze.h"
@@ -61,8 +63,20 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     setObjectName(QStringLiteral("frmMain"));
     CreateControls();
     CreateMenus();
+    DataLogServices dataLogServices;
+    dataLogServices.AllGo = [this] {
+        return G_bAllGo;
+    };
+    dataLogServices.EnableMain = [this] {
+        setEnabled(true);
+    };
+    dataLogServices.ShowMainNormal = [this] {
+        showNormal();
+    };
+    m_frmResults =
+        std::make_unique<FrmResults>(m_layout, m_paths, m_dataLog, m_dialogs, dataLogServices);
     m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
-                                              m_dialogs, TaskSetupServices{});
+                                              m_dialogs, TaskServices());
     m_playback = std::make_unique<VideoPlayback>(
         m_video, m_timecode, m_paths, m_controls, m_dialogs, m_chooserPlace, PlaybackServices(),
         clock ? clock : std::make_shared<SteadyMediaClock>());
@@ -214,9 +228,55 @@ void FrmMain::CreateMenus()
             [this] { m_playback->mnuFileOpenVideo1_Click(); });
 }
 
+TaskSetupServices FrmMain::TaskServices()
+{
+    TaskSetupServices services;
+    services.flxResultsAddColumns = [this](long n) {
+        m_frmResults->flxResultsAddColumns(n);
+    };
+    services.flxResultsCols = [this] {
+        return m_frmResults->grid()->Cols();
+    };
+    services.SetColumnWidth = [this](long column, int pixels) {
+        m_frmResults->grid()->SetColWidth(column, pixels);
+    };
+    services.ReadData = [this] {
+        m_frmResults->ReadData();
+    };
+    return services;
+}
+
+void FrmMain::HighlightFlexgrid(short kind, short number)
+{
+    ::HighlightFlexgrid(
+        *m_frmResults->grid(), kind, number,
+        {G_bAllGo, false, 0, m_layout.G_lFirstMotorColumn, m_layout.G_lNumberOfMotorPhases});
+}
+
+// Every cell of the grid's current row, the live row, is marked as the live row.
+void FrmMain::MarkLiveRow()
+{
+    FlexGrid *grid = m_frmResults->grid();
+    const long column = grid->Col();
+    for (long c = 0; c < grid->Cols(); ++c) {
+        grid->SetCol(c);
+        grid->SetCellFontBold(true);
+    }
+    grid->SetCol(column);
+}
+
 VideoPlaybackServices FrmMain::PlaybackServices()
 {
     VideoPlaybackServices services;
+    services.frmResults = [this] {
+        return static_cast<QWidget *>(m_frmResults.get());
+    };
+    services.HighlightFlexgrid = [this](short kind, short number) {
+        HighlightFlexgrid(kind, number);
+    };
+    services.MarkLiveRow = [this] {
+        MarkLiveRow();
+    };
     services.ShowTwoVideoDialog = [this] {
         ShowTwoVideoDialog();
     };
@@ -292,6 +352,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         m_video.G_bGameON = false;
         m_playback->CloseVideo();
         m_taskSetup->SaveSettings(QStringLiteral("sport"));
+        m_frmResults->close();
     }
     event->accept();
 }

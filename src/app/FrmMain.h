@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ChooserPlace.h"
+#include "DataLogState.h"
 #include "FrmMainControls.h"
 #include "FrmOpenMultipleVideos.h"
+#include "FrmResults.h"
 #include "FrmTimecode.h"
 #include "MediaClock.h"
 #include "ProgramPaths.h"
@@ -47,6 +49,8 @@ public:
     FrmMainControls &controls() { return m_controls; }
     TaskSetup &taskSetup() { return *m_taskSetup; }
     VideoPlayback &playback() { return *m_playback; }
+    FrmResults &frmResults() { return *m_frmResults; }
+    DataLogState &dataLog() { return m_dataLog; }
     FrmOpenMultipleVideos *twoVideoDialog() const { return m_frmOpenMultipleVideos; }
     FrmTimecode *timecodeDialog() const { return m_frmTimecode; }
     bool allGo() const { return G_bAllGo; }
@@ -64,6 +68,9 @@ private:
     void mnuFileExit_Click();
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     VideoPlaybackServices PlaybackServices();
+    TaskSetupServices TaskServices();
+    void HighlightFlexgrid(short kind, short number);
+    void MarkLiveRow();
     void ShowTwoVideoDialog();
     void ShowTimecodeDialog();
 
@@ -77,7 +84,9 @@ private:
     TimecodeState m_timecode;
     VideoState m_video;
     ChooserPlace m_chooserPlace;
+    DataLogState m_dataLog;
     FrmMainControls m_controls;
+    std::unique_ptr<FrmResults> m_frmResults;
     std::unique_ptr<TaskSetup> m_taskSetup;
     std::unique_ptr<VideoPlayback> m_playback;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;

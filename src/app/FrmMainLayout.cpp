@@ -88,4 +88,5 @@ void FrmMain::Place_lbls_frmMain()
         list->clear();
     ApplyTimecodeFormat(QStringLiteral("Place_lbls_frmMain"), m_timecode,
                         m_controls.lblDYATimecode);
+    m_frmResults->show();
 }

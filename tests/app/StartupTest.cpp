@@ -1,3 +1,4 @@
+#include "FlexGrid.h"
 #include "FrmMain.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
@@ -86,5 +87,25 @@ TEST(Startup, MainWindowPicture)
     EXPECT_EQ(window.x(), (screen.width() - 430) / 2);
     const QString picture = QDir(QStringLiteral(FOVELLE_TEST_OUTPUT)).filePath("main-window.png");
     ASSERT_TRUE(window.grab().save(picture));
+    window.close();
+}
+
+TEST(Startup, TheDataLogIsShownWithColumnsForTheTask)
+{
+    TestHome home;
+    ScriptedDialogs dialogs;
+    FrmMain window(&dialogs);
+    window.MainFormLoad();
+    EXPECT_TRUE(window.frmResults().isVisible());
+    FlexGrid *grid = window.frmResults().grid();
+    // Two phases from column 19, so the gazes start at 27 and the grid reaches 27 + 50.
+    EXPECT_GE(grid->Cols(), 78);
+    const struct
+    {
+        long column;
+        int width;
+    } widths[] = {{19, 90}, {20, 40}, {22, 40}, {23, 90}, {27, 70}, {28, 90}, {29, 45}, {32, 70}};
+    for (const auto &w : widths)
+        EXPECT_EQ(grid->ColWidth(w.column), w.width) << w.column;
     window.close();
 }
