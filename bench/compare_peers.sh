@@ -13,7 +13,8 @@ folder=$(mktemp -d)
 video="$folder/h264-1080p.mp4"
 ./build/tools/make_test_video --preset h264-mp4 --frames 1000 --out "$video"
 echo "== this engine"
-./build/bench/video_engine_bench --video="$video" 2>&1 | grep -E '^BM_'
+./build/bench/video_engine_bench --video="$video" --benchmark_out="$folder/engine.json" \
+  --benchmark_out_format=json 2>&1 | grep -E '^BM_'
 echo "== peers (frame 375 is the middle of the second GOP)"
-python3 bench/peer_steps.py "$video" 29.97002997 375
+python3 bench/peer_steps.py "$video" 29.97002997 375 "$folder/engine.json"
 rm -rf "$folder"

@@ -13,9 +13,31 @@ import tempfile
 import time
 
 
+PEERS = {}
+
+
 def report(name, times):
-    print(f"{name:28s} median {statistics.median(times) * 1000:9.2f} ms   "
-          f"mean {statistics.mean(times) * 1000:9.2f} ms   n={len(times)}")
+    PEERS[name] = (statistics.median(times) * 1000, statistics.mean(times) * 1000)
+    print(f"{name:28s} median {PEERS[name][0]:9.2f} ms   "
+          f"mean {PEERS[name][1]:9.2f} ms   n={len(times)}")
+
+
+def ratios(results):
+    """Our engine's figures over the peers', from the benchmark's JSON output."""
+    ours = {}
+    for entry in json.load(open(results))["benchmarks"]:
+        ours[entry["name"].split("/iterations")[0]] = (entry.get("median_ms"),
+                                                       entry.get("mean_ms"))
+    rows = (("exact seek, right after opening", "BM_ExactSeek/0", "mpv exact seek", 0),
+            ("exact seek", "BM_ExactSeek/0", "ffmpeg exact seek", 0),
+            ("forward step", "BM_ForwardSteps/0", "mpv frame-step", 0),
+            ("backward step", "BM_BackwardSteps/0", "mpv frame-back-step", 0),
+            ("backward step (means)", "BM_BackwardSteps/0", "mpv frame-back-step", 1))
+    print("== ratios, this engine / peer (below 1: this engine is faster)")
+    for label, mine, peer, which in rows:
+        if mine in ours and peer in PEERS and ours[mine][which]:
+            print(f"{label:34s} {ours[mine][which]:9.3f} / {PEERS[peer][which]:9.3f} ms"
+                  f" = {ours[mine][which] / PEERS[peer][which]:7.3f}  ({peer})")
 
 
 class Mpv:
@@ -87,6 +109,8 @@ def main():
     finally:
         mpv.close()
     measure_ffmpeg(video, fps, middle)
+    if len(sys.argv) > 4:
+        ratios(sys.argv[4])
 
 
 def measure_mpv(mpv, fps, middle):
