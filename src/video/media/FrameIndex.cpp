@@ -10,6 +10,11 @@ bool CarriesPicture(const AVPacket *packet)
     return packet->size > 0 && !(packet->flags & AV_PKT_FLAG_DISCARD);
 }
 
+bool MayReorder(const AVStream *stream)
+{
+    return stream->codecpar->video_delay > 0;
+}
+
 // AVI keeps no presentation times; what the demuxer reports as pts is a guess from decode
 // order, wrong by a frame around B frames.
 bool TimestampsAreDecodeOrder(const AVFormatContext *format)
@@ -17,9 +22,15 @@ bool TimestampsAreDecodeOrder(const AVFormatContext *format)
     return std::string_view(format->iformat->name) == "avi";
 }
 
-double NominalFrameDuration(const AVStream *stream, const FrameIndex &index)
+double NominalFrameDuration(const AVFormatContext *format, const AVStream *stream,
+                            const FrameIndex &index)
 {
-    for (const AVRational rate : {stream->avg_frame_rate, stream->r_frame_rate}) {
+    // AVI's time base can be finer than its frames (H.264 muxed at twice the rate), so there
+    // the frame rate is the stream's real one.
+    const bool avi = TimestampsAreDecodeOrder(format);
+    const AVRational first = avi ? stream->r_frame_rate : stream->avg_frame_rate;
+    const AVRational second = avi ? stream->avg_frame_rate : stream->r_frame_rate;
+    for (const AVRational rate : {first, second}) {
         if (rate.num > 0 && rate.den > 0)
             return av_q2d(av_inv_q(rate));
     }
@@ -85,6 +96,7 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
             entry.pts = packet->pts;
             entry.pos = packet->pos;
             entry.key = packet->flags & AV_PKT_FLAG_KEY;
+            entry.discard = packet->size > 0 && (packet->flags & AV_PKT_FLAG_DISCARD);
             if (CarriesPicture(packet.get())) {
                 pictures.push_back(long(index.packets.size()));
                 types.push_back(mpeg4 ? Mpeg4FrameType(packet->data, packet->size) : 0);
@@ -113,6 +125,10 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
             order[std::size_t(byTime[rank])] = long(rank);
     } else if (mpeg4) {
         order = PresentationOrderFromFrameTypes(types);
+    } else if (MayReorder(stream)) {
+        // Frames shown in another order than decoded, with nothing that says the order: any
+        // guess would name frames wrongly.
+        return QStringLiteral("the file does not say in which order its frames are shown");
     } else {
         std::iota(order.begin(), order.end(), 0);
     }
@@ -123,13 +139,20 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
         index.decodeIndex[std::size_t(order[i])] = pictures[i];
     }
     index.startFrame.assign(pictures.size(), 0);
+    index.startPacket.assign(pictures.size(), 0);
     long lastKey = 0;
     for (long n = 0; n < index.count(); ++n) {
         if (index.packets[std::size_t(index.decodeIndex[std::size_t(n)])].key)
             lastKey = n;
         index.startFrame[std::size_t(n)] = lastKey;
+        // The keyframe of frames that follow an edit list's start may itself be one of the
+        // packets decoded for reference only: decoding starts at the last key packet before.
+        long packet = index.decodeIndex[std::size_t(lastKey)];
+        while (packet > 0 && !index.packets[std::size_t(packet)].key)
+            --packet;
+        index.startPacket[std::size_t(n)] = packet;
     }
-    index.frameDuration = NominalFrameDuration(stream, index);
+    index.frameDuration = NominalFrameDuration(format, stream, index);
     index.width = stream->codecpar->width;
     index.height = stream->codecpar->height;
     return QString();

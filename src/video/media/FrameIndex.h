@@ -14,6 +14,7 @@ struct IndexedPacket
     int64_t pts = AV_NOPTS_VALUE;
     int64_t pos = -1;
     bool key = false;
+    bool discard = false;   // decoded for its references only (before an edit list's start)
     long presentation = -1; // the frame this packet decodes to, or -1 for a packet without one
 };
 
@@ -23,7 +24,8 @@ struct FrameIndex
 {
     std::vector<IndexedPacket> packets; // decode order
     std::vector<long> decodeIndex;      // frame -> its packet
-    std::vector<long> startFrame;       // frame -> the keyframe that decoding it starts from
+    std::vector<long> startFrame;       // frame -> the first frame a decode from its keyframe gives
+    std::vector<long> startPacket;      // frame -> the key packet that decoding it starts from
     double frameDuration = 0;           // seconds
     int width = 0;
     int height = 0;

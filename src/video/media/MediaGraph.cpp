@@ -19,6 +19,8 @@ MediaGraph::~MediaGraph()
 bool MediaGraph::RenderFile(const QString &path, QString *reason)
 {
     m_engine.reset();
+    // Pictures of the file before must not reach the window of this one.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     delete m_window.data();
     std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(path, reason);
     if (!decoder)

@@ -84,7 +84,7 @@ bool PlaybackEngine::playing() const
 void PlaybackEngine::SetRate(double rate)
 {
     std::lock_guard lock(m_mutex);
-    if (m_request.playing) {
+    if (m_request.playing && m_index.frameDuration > 0) {
         // Go on from the frame the clock has reached, at the new rate.
         const double now = m_clock->seconds();
         m_request.playFrom +=

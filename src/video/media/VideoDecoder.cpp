@@ -84,7 +84,7 @@ bool VideoDecoder::ReachesByDecodingOn(long n) const
 bool VideoDecoder::SeekToFrame(long n)
 {
     const long start = m_index.startFrame[std::size_t(n)];
-    const long target = m_index.decodeIndex[std::size_t(start)];
+    const long target = m_index.startPacket[std::size_t(n)];
     const IndexedPacket &key = m_index.packets[std::size_t(target)];
     avcodec_flush_buffers(m_codec.get());
     m_positioned = false;
@@ -137,10 +137,11 @@ bool VideoDecoder::SeekToFrame(long n)
 bool VideoDecoder::SendPending()
 {
     const IndexedPacket &entry = m_index.packets[std::size_t(m_cursor)];
-    if (entry.presentation < 0) {
+    if (entry.presentation < 0 && !entry.discard) {
         av_packet_unref(m_packet.get());
         return true;
     }
+    // A packet decoded for its references only comes out below every index, and is dropped.
     m_packet->pts = entry.presentation;
     m_packet->dts = m_cursor;
     const int result = avcodec_send_packet(m_codec.get(), m_packet.get());

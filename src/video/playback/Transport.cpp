@@ -96,6 +96,9 @@ void VideoPlayback::FrAdv()
 {
     if (MediaGraph *video1 = m_video.m_objMediaControl.get()) {
         video1->Pause();
+        // During play the bar stays where play began: it first takes the frame on the screen,
+        // so the step goes on from there.
+        UpdateHScroll1();
         const double duration = video1->Duration();
         const double frame = video1->AvgTimePerFrame();
         if (video1->CurrentPosition() > duration - frame) {
@@ -123,6 +126,7 @@ void VideoPlayback::FrBack()
 {
     if (MediaGraph *video1 = m_video.m_objMediaControl.get()) {
         video1->Pause();
+        UpdateHScroll1();
         QScrollBar *bar = m_controls.HScroll1;
         if (bar->value() >= 1) {
             bar->setValue(bar->value() - 1);
