@@ -37,6 +37,17 @@ const std::vector<TestVideoPreset> &TestVideoPresets()
          .encoderOptions = kX264Options,
          .defaultWidth = 1920,
          .defaultHeight = 1080},
+        // Cut the way a stream copy cuts: the first frames decode only as references, before
+        // the edit list's start, and frame 0 of the file is the source's frame 39.
+        {.name = "h264-mp4-cut",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .frameRate = kNtsc,
+         .timeBase = kNtscFrame,
+         .startPts = -39,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options},
         {.name = "mpeg4-avi",
          .muxer = "avi",
          .encoder = "mpeg4",

@@ -187,3 +187,24 @@ TEST(MediaGraph, ANameThatLooksLikeAnAddressIsALocalFile)
     EXPECT_FALSE(missing.RenderFile("http://127.0.0.1/none.avi", &reason));
     QDir::setCurrent(previous);
 }
+
+TEST(MediaGraph, AFileCutAfterAKeyframeStartsAtItsFirstKeptFrame)
+{
+    // The cut keeps source frames 39..299: their first keyframe lies before the cut, and is
+    // decoded for its references only.
+    MediaGraph graph;
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(TestVideo("h264-mp4-cut", 300, QSize(320, 240)), &reason))
+        << reason.toStdString();
+    ASSERT_EQ(graph.FrameCount(), 261);
+    for (long k : {0L, 1L, 130L, 260L, 211L, 210L, 5L}) {
+        graph.SetCurrentPosition(k * graph.AvgTimePerFrame());
+        ASSERT_TRUE(graph.WaitForFrame(k, 20000)) << k;
+        EXPECT_EQ(FrameOnScreen(graph), k + 39) << k;
+    }
+    for (long k = 4; k >= 0; --k) {
+        Step(graph, -1);
+        ASSERT_TRUE(graph.WaitForFrame(k, 20000)) << k;
+        EXPECT_EQ(FrameOnScreen(graph), k + 39) << k;
+    }
+}
