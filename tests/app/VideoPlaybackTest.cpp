@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "FrmMain.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
@@ -23,16 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeClock : public MediaClock
-{
-public:
-    double seconds() const override { return m_now; }
-    void advance(double seconds) { m_now = m_now + seconds; }
-
-private:
-    std::atomic<double> m_now{50.0};
-};
 
 // The frame a video window's picture shows.
 long FrameIn(VideoWindow *window)

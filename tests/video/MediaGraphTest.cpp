@@ -1,4 +1,5 @@
 #include "MediaGraph.h"
+#include "FakeClock.h"
 #include "TestHome.h"
 #include "TestVideos.h"
 
@@ -10,16 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeClock : public MediaClock
-{
-public:
-    double seconds() const override { return m_now; }
-    void advance(double seconds) { m_now = m_now + seconds; }
-
-private:
-    std::atomic<double> m_now{100.0};
-};
 
 long FrameOnScreen(MediaGraph &graph)
 {
