@@ -84,11 +84,10 @@ bool PlaybackEngine::playing() const
 void PlaybackEngine::SetRate(double rate)
 {
     std::lock_guard lock(m_mutex);
-    if (m_request.playing && m_index.frameDuration > 0) {
+    if (m_request.playing) {
         // Go on from the frame the clock has reached, at the new rate.
         const double now = m_clock->seconds();
-        m_request.playFrom +=
-            long(std::floor((now - m_request.playSince) * m_request.rate / m_index.frameDuration));
+        m_request.playFrom = ClockFrame(m_request, now);
         m_request.playSince = now;
     }
     m_request.rate = rate;
@@ -248,14 +247,19 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
     return m_cache.contains(wanted) ? Step::Busy : Step::Idle;
 }
 
+// The frame the play clock has reached: a frame is due once the clock reaches its start.
+long PlaybackEngine::ClockFrame(const Request &request, double now) const
+{
+    if (m_index.frameDuration <= 0)
+        return request.playFrom;
+    const double frames = (now - request.playSince) * request.rate / m_index.frameDuration;
+    return request.playFrom + long(std::floor(frames + 1e-9));
+}
+
 PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned generation)
 {
-    const double elapsed = m_clock->seconds() - request.playSince;
     const long last = m_index.count() - 1;
-    long n = request.playFrom;
-    if (m_index.frameDuration > 0)
-        n += long(std::floor(elapsed * request.rate / m_index.frameDuration + 1e-9));
-    n = std::clamp(n, 0L, last);
+    const long n = std::clamp(ClockFrame(request, m_clock->seconds()), 0L, last);
     if (n != m_shownIndex || request.size != m_shownSize) {
         if (const AVFrame *frame = Obtain(n, n, generation))
             Show(n, frame, request.size);

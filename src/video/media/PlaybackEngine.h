@@ -60,6 +60,7 @@ private:
     void Work();
     Step Paused(const Request &request, unsigned generation);
     Step Playing(const Request &request, unsigned generation);
+    long ClockFrame(const Request &request, double now) const;
     Step Prefetch(long position, unsigned generation);
     const AVFrame *Obtain(long n, long position, unsigned generation);
     void Show(long n, const AVFrame *frame, QSize size);
