@@ -2,12 +2,13 @@
 
 #include "Dialogs.h"
 #include "FlexGrid.h"
+#include "FrmChooseLocation.h"
 #include "FrmOpenMultipleVideos.h"
 #include "FrmTimecode.h"
-#include "HighlightFlexgrid.h"
 #include "QtDialogs.h"
 #include "RunningTimecode.h"
 #include "SyncMotorToGaze.h"
+#include "UpDown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
 
@@ -59,6 +59,10 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     : QMainWindow(parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? *dialogs : *m_ownDialogs)
+    , m_chooser([this] {
+        return new FrmChooseLocation(this, {m_trial.G_CurrentTrial, m_catalogue, m_chooserPlace},
+                                     ChooserServicesFor(), m_dialogs);
+    })
 {
     setObjectName(QStringLiteral("frmMain"));
     CreateControls();
@@ -73,6 +77,12 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     dataLogServices.ShowMainNormal = [this] {
         showNormal();
     };
+    dataLogServices.UpdateFlexGrid = [this](long column, const QString &caller) {
+        m_coding->UpdateFlexGrid(short(column), caller);
+    };
+    dataLogServices.GazeNumber = [this] {
+        return long(m_controls.udGazeNum->value());
+    };
     m_frmResults =
         std::make_unique<FrmResults>(m_layout, m_paths, m_dataLog, m_dialogs, dataLogServices);
     m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
@@ -80,6 +90,16 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     m_playback = std::make_unique<VideoPlayback>(
         m_video, m_timecode, m_paths, m_controls, m_dialogs, m_chooserPlace, PlaybackServices(),
         clock ? clock : std::make_shared<SteadyMediaClock>());
+    TrialCodingServices codingServices;
+    codingServices.AllGo = [this] {
+        return G_bAllGo;
+    };
+    codingServices.ReturnFocusToMain = [this] {
+        ReturnFocusToMain();
+    };
+    m_coding = std::make_unique<TrialCoding>(m_trial, m_layout, m_catalogue, m_video, m_dataLog,
+                                             m_controls, *m_frmResults, m_chooser, *m_taskSetup,
+                                             m_dialogs, codingServices);
     ConnectControls();
     qApp->installEventFilter(this);
 }
@@ -100,22 +120,36 @@ void FrmMain::CreateControls()
     PlainLabel(central, QStringLiteral("lblFileName"), QStringLiteral("Media"));
     m_controls.txtFileName = Named<QLineEdit>(central, QStringLiteral("txtFileName"));
 
+    PlainLabel(central, QStringLiteral("lblSubjectNum"), QStringLiteral("Subj#"));
+    m_controls.txtSubjectNum = Named<QLineEdit>(central, QStringLiteral("txtSubjectNum"));
+    PlainLabel(central, QStringLiteral("lblTrialNumber"), QStringLiteral("Trial#"));
+    m_controls.txtTrialNumber = Named<QLineEdit>(central, QStringLiteral("txtTrialNumber"));
+    m_controls.ud1 = Named<UpDown>(central, QStringLiteral("ud1"));
+    m_controls.ud1->setRange(0, 32767);
+
     auto *conditions = Named<QGroupBox>(central, QStringLiteral("fraConditions"));
     conditions->setTitle(QStringLiteral("Conditions"));
     const QStringList labelNames = {QStringLiteral("lblCondition"), QStringLiteral("lblCondition2"),
                                     QStringLiteral("lblCondition3"),
                                     QStringLiteral("lblCondition4")};
-    for (std::size_t k = 0; k < 4; ++k)
+    const QStringList boxNames = {QStringLiteral("txtCondition"), QStringLiteral("txtCondition2"),
+                                  QStringLiteral("txtCondition3"), QStringLiteral("txtCondition4")};
+    for (std::size_t k = 0; k < 4; ++k) {
         m_controls.lblCondition[k] = PlainLabel(conditions, labelNames[qsizetype(k)]);
-    for (std::size_t k = 0; k < 5; ++k)
+        m_controls.txtCondition[k] = Named<QLineEdit>(conditions, boxNames[qsizetype(k)]);
+    }
+    for (std::size_t k = 0; k < 5; ++k) {
         m_controls.cboConditions[k] =
             Named<QComboBox>(conditions, QStringLiteral("cboConditions_%1").arg(k));
+        m_controls.cboConditions[k]->setEditable(true);
+        m_controls.cboConditions[k]->setInsertPolicy(QComboBox::NoInsert);
+    }
     PlainLabel(conditions, QStringLiteral("lblOutcome"), QStringLiteral("Outcome"));
     m_controls.txtAccuracy = Named<QLineEdit>(conditions, QStringLiteral("txtAccuracy"));
 
     auto *motor = Named<QGroupBox>(central, QStringLiteral("fraMotor"));
     motor->setTitle(QStringLiteral("Motor Phase"));
-    m_controls.udMotorNum = Named<QSpinBox>(motor, QStringLiteral("udMotorNum"));
+    m_controls.udMotorNum = Named<UpDown>(motor, QStringLiteral("udMotorNum"));
     for (std::size_t i = 0; i < 8; ++i) {
         m_controls.cmdMotor[i] = Named<QPushButton>(motor, QStringLiteral("cmdMotor_%1").arg(i));
         m_controls.txtMotorFrame[i] =
@@ -127,12 +161,32 @@ void FrmMain::CreateControls()
 
     auto *gaze = Named<QGroupBox>(central, QStringLiteral("fraGaze"));
     gaze->setTitle(QStringLiteral("Gaze"));
+    m_controls.txtGazeNum = Named<QLineEdit>(gaze, QStringLiteral("txtGazeNum"));
+    m_controls.txtGazeNum->setReadOnly(true);
+    m_controls.udGazeNum = Named<UpDown>(gaze, QStringLiteral("udGazeNum"));
+    m_controls.udGazeNum->setBuddy(m_controls.txtGazeNum);
     for (std::size_t i = 0; i < 2; ++i) {
         m_controls.cmdGaze[i] = Named<QPushButton>(gaze, QStringLiteral("cmdGaze_%1").arg(i));
-        m_controls.cmdGaze[i]->setText(i == 0 ? QStringLiteral("Gaze On")
-                                              : QStringLiteral("Gaze Off"));
-        // Gaze coding comes with the coding of trials; until then the buttons can't be used.
-        m_controls.cmdGaze[i]->setEnabled(false);
+        m_controls.cmdGaze[i]->setText(QStringLiteral("Gaze 1 %1").arg(i == 0 ? "on" : "off"));
+        m_controls.txtGazeFrame[i] =
+            Named<QLineEdit>(gaze, QStringLiteral("txtGazeFrame_%1").arg(i));
+    }
+    const char *results[] = {"Duration", "Type", "Location"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QLineEdit *box = Named<QLineEdit>(gaze, QStringLiteral("txtGazeResult_%1").arg(i));
+        box->setReadOnly(true);
+        box->setPlaceholderText(QString::fromLatin1(results[i]));
+        m_controls.txtGazeResult[i] = box;
+    }
+
+    auto *measure = Named<QGroupBox>(central, QStringLiteral("fraFV"));
+    measure->setTitle(QStringLiteral("FV"));
+    m_controls.cmdComputeFV = Named<QPushButton>(measure, QStringLiteral("cmdComputeFV"));
+    m_controls.cmdComputeFV->setText(QStringLiteral("Compute FV"));
+    for (std::size_t i = 4; i < 8; ++i) {
+        QLineEdit *box = Named<QLineEdit>(measure, QStringLiteral("txtGazeFrame_%1").arg(i));
+        box->setReadOnly(true);
+        m_controls.txtGazeFrame[i] = box;
     }
     m_controls.lstMotorPhases = Named<QListWidget>(central, QStringLiteral("lstMotorPhases"));
 
@@ -231,6 +285,9 @@ void FrmMain::CreateMenus()
 TaskSetupServices FrmMain::TaskServices()
 {
     TaskSetupServices services;
+    services.UnloadChooseLocation = [this] {
+        m_chooser.Unload();
+    };
     services.flxResultsAddColumns = [this](long n) {
         m_frmResults->flxResultsAddColumns(n);
     };
@@ -246,23 +303,73 @@ TaskSetupServices FrmMain::TaskServices()
     return services;
 }
 
-void FrmMain::HighlightFlexgrid(short kind, short number)
+ChooserServices FrmMain::ChooserServicesFor()
 {
-    ::HighlightFlexgrid(
-        *m_frmResults->grid(), kind, number,
-        {G_bAllGo, false, 0, m_layout.G_lFirstMotorColumn, m_layout.G_lNumberOfMotorPhases});
+    ChooserServices services;
+    services.udGazeNum = [this] {
+        return long(m_controls.udGazeNum->value());
+    };
+    services.G_bMotorPhasesCoded = [this] {
+        return m_trial.G_bMotorPhasesCoded;
+    };
+    services.AddOneGazeLocation = [this] {
+        m_coding->AddOneGazeLocation();
+    };
+    services.txtGazeResult = [this](int index, const QString &text) {
+        m_controls.txtGazeResult.at(std::size_t(index))->setText(text);
+    };
+    services.UpdateFlexGrid = [this](long column, const QString &caller) {
+        m_coding->UpdateFlexGrid(short(column), caller);
+    };
+    services.HighlightFlexgrid = [this](short kind, short number) {
+        m_coding->HighlightFlexgrid(kind, number);
+    };
+    services.ReturnFocusToMain = [this] {
+        ReturnFocusToMain();
+    };
+    services.FocusMain = [this] {
+        activateWindow();
+        setFocus();
+    };
+    services.EnableMain = [this] {
+        setEnabled(true);
+    };
+    services.cmdPauseEnabled = [this] {
+        return m_controls.cmdPause->isEnabled();
+    };
+    services.cmdPlayEnabled = [this] {
+        return m_controls.cmdPlay->isEnabled();
+    };
+    services.HScroll1Enabled = [this] {
+        return m_controls.HScroll1->isEnabled();
+    };
+    services.SetFrAdvFlag = [this](bool on) {
+        m_video.bFrAdvFlag = on;
+    };
+    services.Play = [this] {
+        m_playback->Play();
+    };
+    services.Pause = [this] {
+        m_playback->Pause();
+    };
+    services.FrAdv = [this] {
+        m_playback->FrAdv();
+    };
+    services.FrBack = [this] {
+        m_playback->FrBack();
+    };
+    return services;
 }
 
-// Every cell of the grid's current row, the live row, is marked as the live row.
-void FrmMain::MarkLiveRow()
+void FrmMain::ReturnFocusToMain()
 {
-    FlexGrid *grid = m_frmResults->grid();
-    const long column = grid->Col();
-    for (long c = 0; c < grid->Cols(); ++c) {
-        grid->SetCol(c);
-        grid->SetCellFontBold(true);
-    }
-    grid->SetCol(column);
+    if (!isVisible())
+        return;
+    activateWindow();
+    if (m_video.G_VideoIsOpen)
+        m_controls.HScroll1->setFocus();
+    else
+        setFocus();
 }
 
 VideoPlaybackServices FrmMain::PlaybackServices()
@@ -272,10 +379,13 @@ VideoPlaybackServices FrmMain::PlaybackServices()
         return static_cast<QWidget *>(m_frmResults.get());
     };
     services.HighlightFlexgrid = [this](short kind, short number) {
-        HighlightFlexgrid(kind, number);
+        m_coding->HighlightFlexgrid(kind, number);
+    };
+    services.frmChooseLocation = [this] {
+        return static_cast<QWidget *>(m_chooser.frmChooseLocation());
     };
     services.MarkLiveRow = [this] {
-        MarkLiveRow();
+        m_frmResults->MarkLiveRow();
     };
     services.ShowTwoVideoDialog = [this] {
         ShowTwoVideoDialog();
@@ -322,8 +432,6 @@ void FrmMain::ShowTimecodeDialog()
 
 void FrmMain::ConnectControls()
 {
-    connect(m_controls.udMotorNum, &QSpinBox::valueChanged, this,
-            [this] { m_taskSetup->CustomizeMotorCaptions(); });
     VideoPlayback *playback = m_playback.get();
     connect(m_controls.cmdPlay, &QPushButton::clicked, playback, &VideoPlayback::Play);
     connect(m_controls.cmdPause, &QPushButton::clicked, playback, &VideoPlayback::Pause);

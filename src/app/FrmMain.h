@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChooseLocationLoader.h"
 #include "ChooserPlace.h"
+#include "ChooserServices.h"
 #include "DataLogState.h"
 #include "FrmMainControls.h"
 #include "FrmOpenMultipleVideos.h"
@@ -12,6 +14,7 @@
 #include "TaskLayout.h"
 #include "TaskSetup.h"
 #include "TimecodeState.h"
+#include "TrialCoding.h"
 #include "TrialRecord.h"
 #include "VideoPlayback.h"
 #include "VideoState.h"
@@ -50,6 +53,8 @@ public:
     TaskSetup &taskSetup() { return *m_taskSetup; }
     VideoPlayback &playback() { return *m_playback; }
     FrmResults &frmResults() { return *m_frmResults; }
+    TrialCoding &coding() { return *m_coding; }
+    ChooseLocationLoader &chooser() { return m_chooser; }
     DataLogState &dataLog() { return m_dataLog; }
     FrmOpenMultipleVideos *twoVideoDialog() const { return m_frmOpenMultipleVideos; }
     FrmTimecode *timecodeDialog() const { return m_frmTimecode; }
@@ -69,8 +74,8 @@ private:
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     VideoPlaybackServices PlaybackServices();
     TaskSetupServices TaskServices();
-    void HighlightFlexgrid(short kind, short number);
-    void MarkLiveRow();
+    ChooserServices ChooserServicesFor();
+    void ReturnFocusToMain();
     void ShowTwoVideoDialog();
     void ShowTimecodeDialog();
 
@@ -86,9 +91,11 @@ private:
     ChooserPlace m_chooserPlace;
     DataLogState m_dataLog;
     FrmMainControls m_controls;
+    ChooseLocationLoader m_chooser;
     std::unique_ptr<FrmResults> m_frmResults;
     std::unique_ptr<TaskSetup> m_taskSetup;
     std::unique_ptr<VideoPlayback> m_playback;
+    std::unique_ptr<TrialCoding> m_coding;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;
     QPointer<FrmTimecode> m_frmTimecode;
 

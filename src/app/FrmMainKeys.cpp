@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "UpDown.h"
+
 // The main window sees every key pressed in it first, whichever of its controls has the focus.
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
@@ -48,6 +50,14 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
         else
             m_playback->FrAdv();
         return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        UpDown *gaze = m_controls.udGazeNum;
+        const int value = gaze->value() + (key == Qt::Key_Up ? 1 : -1);
+        if (value >= gaze->minimum() && value <= gaze->maximum())
+            gaze->setValue(value);
+        return true;
+    }
     default:
         return false;
     }

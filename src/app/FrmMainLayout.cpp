@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "TimecodeFormat.h"
+#include "UpDown.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,44 +11,76 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QSpinBox>
+
+namespace {
+
+// The trial information and the phase list on the left, the coding on the right, the
+// transport across the bottom (the part that Show/Hide Controls folds away).
+constexpr int kRight = 380;
+constexpr int kColumnWidth = 372;
+
+} // namespace
 
 // Places every control and sets the start values of the shared state.
 void FrmMain::Place_lbls_frmMain()
 {
     findChild<QLabel *>(QStringLiteral("lblName"))->setGeometry(12, 6, 50, 22);
     m_controls.txtName->setGeometry(64, 6, 140, 22);
-    findChild<QLabel *>(QStringLiteral("lblFileName"))->setGeometry(216, 6, 44, 22);
-    m_controls.txtFileName->setGeometry(262, 6, 160, 22);
+    findChild<QLabel *>(QStringLiteral("lblFileName"))->setGeometry(212, 6, 44, 22);
+    m_controls.txtFileName->setGeometry(258, 6, 114, 22);
+    findChild<QLabel *>(QStringLiteral("lblSubjectNum"))->setGeometry(12, 32, 50, 22);
+    m_controls.txtSubjectNum->setGeometry(64, 32, 60, 22);
+    findChild<QLabel *>(QStringLiteral("lblTrialNumber"))->setGeometry(140, 32, 44, 22);
+    m_controls.txtTrialNumber->setGeometry(186, 32, 60, 22);
+    m_controls.ud1->setBuddy(m_controls.txtTrialNumber);
+    m_controls.ud1->setGeometry(246, 32, m_controls.ud1->sizeHint().width(), 22);
 
-    findChild<QGroupBox *>(QStringLiteral("fraConditions"))->setGeometry(8, 32, 414, 150);
-    for (int k = 0; k < 4; ++k) {
-        m_controls.lblCondition[std::size_t(k)]->setGeometry(10, 22 + 25 * k, 120, 22);
-        m_controls.cboConditions[std::size_t(k)]->setGeometry(135, 22 + 25 * k, 268, 22);
+    findChild<QGroupBox *>(QStringLiteral("fraConditions"))->setGeometry(8, 58, kColumnWidth, 150);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int top = 22 + 25 * int(k);
+        m_controls.lblCondition[k]->setGeometry(10, top, 120, 22);
+        m_controls.cboConditions[k]->setGeometry(135, top, 226, 22);
+        // The combos take the place of the boxes, which carry what is chosen in them.
+        m_controls.txtCondition[k]->setGeometry(135, top, 226, 22);
+        m_controls.txtCondition[k]->setVisible(false);
+        m_controls.txtCondition[k]->setEnabled(false);
     }
     findChild<QLabel *>(QStringLiteral("lblOutcome"))->setGeometry(10, 122, 120, 22);
-    m_controls.cboConditions[4]->setGeometry(135, 122, 268, 22);
-    m_controls.txtAccuracy->setGeometry(135, 122, 268, 22);
+    m_controls.cboConditions[4]->setGeometry(135, 122, 226, 22);
+    m_controls.txtAccuracy->setGeometry(135, 122, 226, 22);
     const bool predefined = m_layout.G_lUsePredefinedOutcomes == 1;
     m_controls.cboConditions[4]->setVisible(predefined);
     m_controls.txtAccuracy->setVisible(!predefined);
+    m_controls.lstMotorPhases->setGeometry(8, 214, kColumnWidth, 158);
+    m_controls.lstMotorPhases->setVisible(false);
 
-    findChild<QGroupBox *>(QStringLiteral("fraMotor"))->setGeometry(8, 186, 414, 90);
+    findChild<QGroupBox *>(QStringLiteral("fraMotor"))->setGeometry(kRight, 2, kColumnWidth, 90);
     m_controls.udMotorNum->setGeometry(10, 24, 50, 24);
     for (std::size_t i = 0; i < 8; ++i) {
         const int row = 20 + 32 * int(i % 2);
         m_controls.cmdMotor[i]->setGeometry(68, row, 116, 28);
         m_controls.txtMotorFrame[i]->setGeometry(190, row + 3, 60, 22);
-        m_controls.txtMotorResult[i]->setGeometry(256, row + 3, 148, 22);
+        m_controls.txtMotorResult[i]->setGeometry(256, row + 3, 106, 22);
     }
 
-    findChild<QGroupBox *>(QStringLiteral("fraGaze"))->setGeometry(8, 280, 414, 58);
-    m_controls.cmdGaze[0]->setGeometry(68, 20, 116, 28);
-    m_controls.cmdGaze[1]->setGeometry(190, 20, 116, 28);
-    m_controls.lstMotorPhases->setGeometry(8, 342, 414, 30);
-    m_controls.lstMotorPhases->setVisible(false);
+    findChild<QGroupBox *>(QStringLiteral("fraGaze"))->setGeometry(kRight, 96, kColumnWidth, 118);
+    m_controls.txtGazeNum->setGeometry(10, 24, 32, 24);
+    m_controls.udGazeNum->setGeometry(42, 24, m_controls.udGazeNum->sizeHint().width(), 24);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const int row = 20 + 32 * int(i);
+        m_controls.cmdGaze[i]->setGeometry(68, row, 116, 28);
+        m_controls.txtGazeFrame[i]->setGeometry(190, row + 3, 60, 22);
+        m_controls.txtGazeResult[i]->setGeometry(256, row + 3, 106, 22);
+    }
+    m_controls.txtGazeResult[2]->setGeometry(68, 87, 294, 22);
 
-    m_controls.HScroll1->setGeometry(8, 376, 414, 18);
+    findChild<QGroupBox *>(QStringLiteral("fraFV"))->setGeometry(kRight, 218, kColumnWidth, 154);
+    m_controls.cmdComputeFV->setGeometry(10, 22, 110, 28);
+    for (std::size_t i = 4; i < 8; ++i)
+        m_controls.txtGazeFrame[i]->setGeometry(130, 24 + 32 * int(i - 4), 232, 24);
+
+    const int width = kRight + kColumnWidth - 8;
+    m_controls.HScroll1->setGeometry(8, 376, width, 18);
     m_controls.cmdPlay->setGeometry(8, 397, 34, 28);
     m_controls.cmdPause->setGeometry(8, 397, 34, 28);
     m_controls.cmdStop->setGeometry(44, 397, 34, 28);
@@ -83,7 +116,17 @@ void FrmMain::Place_lbls_frmMain()
     m_layout.G_sColumnTitles = QStringList(m_layout.G_lFirstMotorColumn + 1, QString());
     m_trial.G_CurrentTrial.Motor.recreate(1);
     m_trial.G_CurrentTrial.Gaze.recreate(1);
+    m_trial.G_bMotorPhasesCoded = false;
+    m_trial.G_bMotorCoding = true;
+    m_trial.G_bSuspendUpdates = true;
+    m_trial.G_bBulkUpdate = false;
+    m_trial.G_bDoRecalcResultsFLAG = true;
+    m_trial.G_lTrOnFr = -1;
+    m_trial.G_lTrOffFr = -1;
+    m_dataLog.G_iColouredRow = 1;
     m_controls.udMotorNum->setValue(1);
+    m_controls.udGazeNum->setRange(1, 2);
+    m_controls.udGazeNum->setValue(1);
     for (QComboBox *list : m_controls.cboConditions)
         list->clear();
     ApplyTimecodeFormat(QStringLiteral("Place_lbls_frmMain"), m_timecode,

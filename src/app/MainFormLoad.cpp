@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int kMainWidth = 760;
+
 // A stored path that names nothing that exists falls back to the default.
 QString ExistingOr(const QString &stored, const QString &fallback)
 {
@@ -43,8 +45,8 @@ void FrmMain::MainFormLoad()
     InitInfoRecords(m_catalogue);
 
     const QRect screen = this->screen()->availableGeometry();
-    resize(430, 512);
-    move(screen.x() + (screen.width() - 430) / 2, screen.y() + screen.height() - 512 - 34);
+    resize(kMainWidth, 512);
+    move(screen.x() + (screen.width() - kMainWidth) / 2, screen.y() + screen.height() - 512 - 34);
     Place_lbls_frmMain();
 
     if (const QString failure = PrepareProgramFolder(programFolder, QStringLiteral(":/shipped"));

@@ -11,7 +11,7 @@ class QMainWindow;
 class QPushButton;
 class QScrollBar;
 class QSlider;
-class QSpinBox;
+class UpDown;
 
 // The main window's controls that the procedures of the subsystems touch. Each is a widget
 // whose objectName is the control's name ("cmdMotor_0" for item 0 of cmdMotor); the main
@@ -21,16 +21,27 @@ struct FrmMainControls
     QMainWindow *frmMain = nullptr;
     std::array<QLabel *, 4> lblCondition{};     // lblCondition, lblCondition2 .. lblCondition4
     std::array<QComboBox *, 5> cboConditions{}; // 0..3 condition levels, 4 outcomes
+    std::array<QLineEdit *, 4> txtCondition{};  // txtCondition .. txtCondition4, hidden
     QLineEdit *txtAccuracy = nullptr;           // the typed outcome
-    QSpinBox *udMotorNum = nullptr;
+    UpDown *udMotorNum = nullptr;
     std::array<QPushButton *, 8> cmdMotor{};
     std::array<QLineEdit *, 8> txtMotorFrame{};
     std::array<QLineEdit *, 8> txtMotorResult{};
+    UpDown *udGazeNum = nullptr;
+    QLineEdit *txtGazeNum = nullptr; // udGazeNum's buddy
     std::array<QPushButton *, 2> cmdGaze{};
+    // 0 and 1 the selected gaze's frames; 4 to 7 the FV gaze's onset, offset, duration and
+    // location. 2 and 3 are not used and stay empty.
+    std::array<QLineEdit *, 8> txtGazeFrame{};
+    std::array<QLineEdit *, 3> txtGazeResult{}; // duration, type, location
+    QPushButton *cmdComputeFV = nullptr;
     QLabel *lblDYATimecode = nullptr;
 
     QLineEdit *txtName = nullptr;     // the subject
     QLineEdit *txtFileName = nullptr; // the trial's media name
+    QLineEdit *txtSubjectNum = nullptr;
+    QLineEdit *txtTrialNumber = nullptr;
+    UpDown *ud1 = nullptr; // txtTrialNumber's up-down
     QListWidget *lstMotorPhases = nullptr;
     QLineEdit *txtSession = nullptr; // the game's trial order
     QLabel *lblTestGame = nullptr;

@@ -43,10 +43,26 @@ struct TrialRecord
     bool operator==(const TrialRecord &) const = default;
 };
 
-// The trial being coded, with the frame twins of its events.
+// The trial being coded, with the frame twins of its events and the state of its coding.
 struct TrialInHand
 {
     TrialRecord G_CurrentTrial;
     OneBasedList<CodedEvent> G_arrMotorFr;
     OneBasedList<CodedEvent> G_arrGazeFr;
+
+    long G_lTrOnMs = 0;  // the trial onset on the video's ms scale: the zero of every time
+    long G_lTrOnFr = -1; // -1: no trial onset marked
+    long G_lTrOffFr = -1;
+    long G_lFVGazeIndex = -1;
+    long G_lFVDwell = 0;
+    long G_lMotorNumClick = 0; // the phase last reached with the arrows of udMotorNum
+
+    bool G_bMotorPhasesCoded = false;
+    // A data file or a saved row is being loaded, or the file closed: the live row stays as it
+    // is and nothing is recalculated.
+    bool G_bSuspendUpdates = true;
+    bool G_bBulkUpdate = false;      // every phase and gaze is being moved onto a new onset
+    bool G_bTrialTimesValid = false; // the phases were moved onto the current trial onset
+    bool G_bMotorCoding = true;      // the live row shows the selected phase, else the gaze
+    bool G_bDoRecalcResultsFLAG = true;
 };

@@ -8,13 +8,13 @@
 #include "SettingsStore.h"
 #include "TextFile.h"
 
+#include "UpDown.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <stdexcept>
 

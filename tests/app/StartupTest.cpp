@@ -82,9 +82,16 @@ TEST(Startup, MainWindowPicture)
     window.show();
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_GE(screen.height(), 1024);
-    EXPECT_EQ(window.width(), 430);
     EXPECT_EQ(window.height(), 512);
-    EXPECT_EQ(window.x(), (screen.width() - 430) / 2);
+    EXPECT_EQ(window.x(), (screen.width() - window.width()) / 2);
+    // Every control lies wholly inside the window, none cut off at an edge.
+    QWidget *central = window.centralWidget();
+    for (QWidget *control : central->findChildren<QWidget *>()) {
+        if (control->isWindow() || !control->isVisibleTo(central))
+            continue;
+        const QRect place(control->mapTo(central, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(central->rect().contains(place)) << control->objectName().toStdString();
+    }
     const QString picture = QDir(QStringLiteral(FOVELLE_TEST_OUTPUT)).filePath("main-window.png");
     ASSERT_TRUE(window.grab().save(picture));
     window.close();

@@ -275,6 +275,7 @@ TEST_F(TaskSetupWindow, GolfTaskAfterAnotherTaskLaysOutTheWindow)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
     // Choosing phase 2 during coding names it on the buttons.
+    window.trial().G_bSuspendUpdates = false;
     udMotorNum->setValue(2);
     EXPECT_EQ(onset->text(), "BallReleaseOn");
     EXPECT_EQ(offset->text(), "BallReleaseOff");
@@ -338,6 +339,7 @@ TEST_F(TaskSetupWindow, EmptyPhaseNameKeepsTheCaptions)
     EXPECT_EQ(onset->text(), "AimOn");
     EXPECT_EQ(Find<QPushButton>("cmdMotor_1")->text(), "AimOff");
     EXPECT_EQ(onset->font().pointSize(), 8);
+    window.trial().G_bSuspendUpdates = false;
     Find<QSpinBox>("udMotorNum")->setValue(2);
     EXPECT_EQ(onset->text(), "GoOn");
 }

@@ -105,7 +105,7 @@ void FrmResults::FrmResultsLoad()
         // An empty log before any file is open: the header row and the live row.
         flxResults->SetCols(m_layout.G_lNumberOfColumns);
         flxResults->SetRows(2);
-        BoldLiveRow();
+        MarkLiveRow();
 
         ShowFilePath(QStringLiteral("Data File: Closed"));
 
@@ -174,6 +174,17 @@ void FrmResults::closeEvent(QCloseEvent *event)
     if (m_services.EnableMain)
         m_services.EnableMain();
     QWidget::closeEvent(event);
+}
+
+void FrmResults::ShowTrialOnset(long frame)
+{
+    QPalette palette = lblTrOn->palette();
+    palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
+    lblTrOn->setPalette(palette);
+    lblTrOn->setAutoFillBackground(true);
+    lblTrOn->setText(QStringLiteral("Trial Onset = Frame ") + QString::number(frame));
+    lblTrOn->resize(lblTrOn->sizeHint().width(), lblTrOn->height());
+    lblTrOn->move(ProgressBar1->x() - lblTrOn->width() - 3, lblTrOn->y());
 }
 
 void FrmResults::FormResultsCmdUpdate()

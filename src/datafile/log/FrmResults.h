@@ -49,6 +49,11 @@ public:
     void ColourCellWhite(short col);
     void ColourRow(short iRow, const QString &sColour);
     void FormResultsCmdUpdate();
+    // Every cell of the live row, the grid's last, gets the live row's look; the live row
+    // becomes the current row.
+    void MarkLiveRow();
+    // The trial onset label beside the progress bar names the onset frame.
+    void ShowTrialOnset(long frame);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -60,7 +65,6 @@ private:
     void ShowFilePath(const QString &text);
     void ReadLines(const QString &path);
     void PlaceLine(long r, const QString &line);
-    void BoldLiveRow();
     void PaintRow(long row, const QColor &colour);
 
     TaskLayout &m_layout;

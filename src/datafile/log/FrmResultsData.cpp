@@ -55,7 +55,7 @@ void FrmResults::ReadData()
 
     if (m_services.UpdateFlexGrid)
         m_services.UpdateFlexGrid(1, QStringLiteral("frmResults ReadData"));
-    BoldLiveRow();
+    MarkLiveRow();
 
     const bool allGo = m_services.AllGo && m_services.AllGo();
     if (!allGo)
@@ -120,14 +120,16 @@ void FrmResults::PlaceLine(long r, const QString &line)
         flxResults->SetTextMatrix(r, i, fields[i]);
 }
 
-void FrmResults::BoldLiveRow()
+void FrmResults::MarkLiveRow()
 {
     try {
+        const long column = flxResults->Col();
         flxResults->SetRow(flxResults->Rows() - 1);
         for (long col = 0; col < flxResults->Cols(); ++col) {
             flxResults->SetCol(col);
             flxResults->SetCellFontBold(true);
         }
+        flxResults->SetCol(std::min(column, flxResults->Cols() - 1));
     } catch (const std::exception &e) {
         ReportError(ReadDataFailure(QStringLiteral("3"), Description(e)));
     }
