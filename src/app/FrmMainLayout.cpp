@@ -116,6 +116,7 @@ void FrmMain::Place_lbls_frmMain()
     m_layout.G_sColumnTitles = QStringList(m_layout.G_lFirstMotorColumn + 1, QString());
     m_trial.G_CurrentTrial.Motor.recreate(1);
     m_trial.G_CurrentTrial.Gaze.recreate(1);
+    m_trial.G_arrGazeFr.recreate(1);
     m_trial.G_bMotorPhasesCoded = false;
     m_trial.G_bMotorCoding = true;
     m_trial.G_bSuspendUpdates = true;

@@ -54,11 +54,16 @@ void TrialCoding::cmdGaze_Click(short index)
 void TrialCoding::AddOneGazeLocation()
 {
     TrapError(QStringLiteral("Error: AddOneGazeLocation."), [&] {
-        if (m_controls.udGazeNum->value() != m_layout.G_lNumberOfGazes + 1)
-            return;
-        ++m_layout.G_lNumberOfGazes;
-        m_trial.G_CurrentTrial.Gaze.resize(m_layout.G_lNumberOfGazes);
-        m_trial.G_arrGazeFr.resize(m_layout.G_lNumberOfGazes);
+        OneBasedList<CodedEvent> &frames = m_trial.G_arrGazeFr;
+        if (m_controls.udGazeNum->value() == m_layout.G_lNumberOfGazes + 1) {
+            ++m_layout.G_lNumberOfGazes;
+            m_trial.G_CurrentTrial.Gaze.resize(m_layout.G_lNumberOfGazes);
+            frames.resize(m_layout.G_lNumberOfGazes);
+        }
+        // The frames of a gaze are never dropped for want of a place: the twin is at least
+        // as long as the list, whoever sized the list.
+        if (frames.count() < m_trial.G_CurrentTrial.Gaze.count())
+            frames.resize(m_trial.G_CurrentTrial.Gaze.count());
     });
 }
 
