@@ -7,6 +7,7 @@
 #include "FrmTimecode.h"
 #include "QtDialogs.h"
 #include "RunningTimecode.h"
+#include "SeparatorGuard.h"
 #include "SyncMotorToGaze.h"
 #include "UpDown.h"
 
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
@@ -101,6 +103,10 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
                                              m_controls, *m_frmResults, m_chooser, *m_taskSetup,
                                              m_dialogs, codingServices);
     ConnectControls();
+    for (QLineEdit *box : {m_controls.txtName, m_controls.txtFileName, m_controls.txtAccuracy})
+        SeparatorGuard::Guard(box, m_dialogs);
+    for (QComboBox *list : m_controls.cboConditions)
+        SeparatorGuard::Guard(list->lineEdit(), m_dialogs);
     qApp->installEventFilter(this);
 }
 
@@ -396,6 +402,11 @@ VideoPlaybackServices FrmMain::PlaybackServices()
     services.ShowRunningTimecode = [this] {
         ShowRunningTimecode(m_timecode, m_video, m_controls.lblDYATimecode);
     };
+    services.GazeResults = [this] {
+        const auto &results = m_controls.txtGazeResult;
+        return results[1]->text() + QStringLiteral("   ") + results[2]->text() +
+               QStringLiteral("   ") + results[0]->text();
+    };
     return services;
 }
 
@@ -422,6 +433,9 @@ void FrmMain::ShowTimecodeDialog()
         TimecodeDialogServices services;
         services.Stop = [this] {
             m_playback->Stop();
+        };
+        services.UpdateFlexGrid = [this](long column, const QString &caller) {
+            m_coding->UpdateFlexGrid(short(column), caller);
         };
         m_frmTimecode = new FrmTimecode(m_timecode, m_video, m_controls.lblDYATimecode, m_dialogs,
                                         services, this);
@@ -452,6 +466,28 @@ void FrmMain::mnuFileExit_Click()
                           MessageIcon::Question) != MessageAnswer::Ok)
         return;
     close();
+}
+
+// The data log and the chooser go down with the main window and come back with it.
+void FrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    if (isMinimized()) {
+        m_frmResults->hide();
+        if (m_chooser.IsLoaded() && m_chooser.frmChooseLocation()->isVisible())
+            m_chooser.frmChooseLocation()->CloseChooseLocation();
+    } else if (change->oldState() & Qt::WindowMinimized) {
+        m_frmResults->show();
+        if (m_video.G_bShowFrmChooseLocations) {
+            FrmChooseLocation *chooser = m_chooser.frmChooseLocation();
+            chooser->move(screen()->geometry().width() - chooser->frameGeometry().width(),
+                          chooser->y());
+            chooser->show();
+        }
+    }
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)

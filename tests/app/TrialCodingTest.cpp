@@ -440,8 +440,54 @@ TEST_F(CodingWindow, TrialInformationBoxesFillTheLiveRow)
     EXPECT_EQ(Text("txtTrialNumber"), "8") << "the up-down steps on from the typed number";
     EXPECT_EQ(Live(4), "8");
 
+    // A comma or a line break would split the trial's line in the data file.
+    QLineEdit *name = Find<QLineEdit>("txtName");
+    name->clear();
+    QTest::keyClicks(name, "Jo,e");
+    EXPECT_EQ(name->text(), "Joe");
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts()[0].contains("a comma (,)"));
+    QTest::keyClicks(pressure->lineEdit(), ",");
+    EXPECT_EQ(pressure->currentText(), "High");
+    EXPECT_EQ(dialogs.messageTexts().size(), 2);
+
     window.trial().G_bSuspendUpdates = true;
     Find<QLineEdit>("txtName")->setText("Bob");
-    EXPECT_EQ(Live(2), "Ann");
-    EXPECT_EQ(window.trial().G_CurrentTrial.sSubject, "Ann");
+    EXPECT_EQ(Live(2), "Joe");
+    EXPECT_EQ(window.trial().G_CurrentTrial.sSubject, "Joe");
+}
+
+TEST_F(CodingWindow, TheFVOnsetBoxGoesToAnOnsetBeforeTheTrialOnset)
+{
+    Open("h264-mp4", 120);
+    CodePhases(30, 34, 35);
+    CodeGaze(1, 28, 33);
+    ChooseLocation(0);
+    TrialRecord &t = window.trial().G_CurrentTrial;
+    ASSERT_EQ(t.Gaze[1].lOn, -67);
+    Find<QPushButton>("cmdComputeFV")->click();
+    ASSERT_EQ(t.FVGaze.sType, "1");
+    EXPECT_EQ(Text("txtGazeFrame_4"), "Onset: -67 ms");
+
+    StepTo(90);
+    QTest::mouseDClick(Find<QLineEdit>("txtGazeFrame_4"), Qt::LeftButton);
+    EXPECT_EQ(window.video().G_dCurrentPositionInFrames, 28);
+    EXPECT_EQ(StepTo(28), 28);
+}
+
+TEST_F(CodingWindow, TheDataLogAndTheChooserGoDownWithTheMainWindow)
+{
+    Open("h264-mp4", 120);
+    MarkAt(10, "cmdGaze_0");
+    ASSERT_TRUE(Chooser()->isVisible());
+    window.video().G_bShowFrmChooseLocations = true;
+
+    window.showMinimized();
+    EXPECT_FALSE(window.frmResults().isVisible());
+    EXPECT_FALSE(window.chooser().IsLoaded());
+
+    window.showNormal();
+    EXPECT_TRUE(window.frmResults().isVisible());
+    ASSERT_TRUE(window.chooser().IsLoaded());
+    EXPECT_TRUE(Chooser()->isVisible());
 }

@@ -1,0 +1,45 @@
+#include "SeparatorGuard.h"
+
+#include "Dialogs.h"
+
+#include <QLineEdit>
+
+SeparatorGuard::SeparatorGuard(QLineEdit *box, Dialogs &dialogs)
+    : QObject(box)
+    , m_box(box)
+    , m_dialogs(dialogs)
+    , m_accepted(box->text())
+{
+    connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (SeparatorIn(text).isEmpty())
+            m_accepted = text;
+    });
+    connect(box, &QLineEdit::textEdited, this, &SeparatorGuard::Edited);
+}
+
+void SeparatorGuard::Guard(QLineEdit *box, Dialogs &dialogs)
+{
+    new SeparatorGuard(box, dialogs);
+}
+
+QString SeparatorGuard::SeparatorIn(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char(','))
+            return QStringLiteral("a comma (,)");
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return QStringLiteral("a line break");
+    }
+    return QString();
+}
+
+void SeparatorGuard::Edited(const QString &text)
+{
+    const QString separator = SeparatorIn(text);
+    if (separator.isEmpty())
+        return;
+    m_box->setText(m_accepted);
+    m_dialogs.Message(QStringLiteral("This box can't hold ") + separator +
+                          QStringLiteral(": it would split the trial's line in the data file."),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Dialogs;
+class QLineEdit;
+
+// A box whose text becomes a field of a comma-separated line refuses a comma or a line break
+// as it is typed or pasted: the box keeps its text before the edit and the analyst is told
+// which character can't be used, instead of the data file later gaining a column or a line.
+class SeparatorGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void Guard(QLineEdit *box, Dialogs &dialogs);
+
+    // The separator the text holds, or an empty text.
+    static QString SeparatorIn(const QString &text);
+
+private:
+    SeparatorGuard(QLineEdit *box, Dialogs &dialogs);
+    void Edited(const QString &text);
+
+    QLineEdit *m_box;
+    Dialogs &m_dialogs;
+    QString m_accepted;
+};
