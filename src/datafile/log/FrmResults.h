@@ -54,6 +54,10 @@ public:
     void MarkLiveRow();
     // The trial onset label beside the progress bar names the onset frame.
     void ShowTrialOnset(long frame);
+    // The trial reset: the progress display shows no trial.
+    void ResetTrialProgress();
+    // No data file is open.
+    void ShowDataFileClosed();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
