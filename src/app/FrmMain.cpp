@@ -102,6 +102,9 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     m_coding = std::make_unique<TrialCoding>(m_trial, m_layout, m_catalogue, m_video, m_dataLog,
                                              m_controls, *m_frmResults, m_chooser, *m_taskSetup,
                                              m_dialogs, codingServices);
+    m_replay = std::make_unique<CodedEventReplay>(
+        m_video, *m_playback, *m_coding, m_trial, m_layout, m_controls,
+        clock ? clock : std::make_shared<SteadyMediaClock>());
     ConnectControls();
     for (QLineEdit *box : {m_controls.txtName, m_controls.txtFileName, m_controls.txtAccuracy})
         SeparatorGuard::Guard(box, m_dialogs);

@@ -3,6 +3,7 @@
 #include "ChooseLocationLoader.h"
 #include "ChooserPlace.h"
 #include "ChooserServices.h"
+#include "CodedEventReplay.h"
 #include "DataLogState.h"
 #include "FrmMainControls.h"
 #include "FrmOpenMultipleVideos.h"
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<TaskSetup> m_taskSetup;
     std::unique_ptr<VideoPlayback> m_playback;
     std::unique_ptr<TrialCoding> m_coding;
+    std::unique_ptr<CodedEventReplay> m_replay;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;
     QPointer<FrmTimecode> m_frmTimecode;
 

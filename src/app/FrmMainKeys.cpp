@@ -8,6 +8,20 @@
 
 #include "UpDown.h"
 
+namespace {
+
+// Enter's modifier keys as one number: Shift 1, Ctrl 2 and Alt 4 added together; 0 when any
+// other modifier is held too.
+int EnterChord(Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return 0;
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
 // The main window sees every key pressed in it first, whichever of its controls has the focus.
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
@@ -31,14 +45,34 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (modifiers != Qt::NoModifier)
+    case Qt::Key_Enter: {
+        if (modifiers == Qt::NoModifier) {
+            if (m_controls.cmdPause->isEnabled())
+                m_playback->Pause();
+            else if (m_controls.cmdPlay->isEnabled())
+                m_playback->Play();
+            return true;
+        }
+        // Shift replays the selected gaze and Alt the selected motor phase; with Ctrl too,
+        // every one from the selected one on.
+        const int chord = EnterChord(modifiers);
+        if (chord != 1 && chord != 3 && chord != 4 && chord != 6)
             return false;
-        if (m_controls.cmdPause->isEnabled())
-            m_playback->Pause();
-        else if (m_controls.cmdPlay->isEnabled())
-            m_playback->Play();
+        const bool gazes = chord == 1 || chord == 3;
+        bool &checking = gazes ? m_video.G_bGazeChecking : m_video.G_bMotorChecking;
+        // The replay lets events run while it waits; the window may be gone when it returns.
+        const QPointer<FrmMain> self(this);
+        checking = true;
+        if (chord == 1)
+            m_replay->PlayGaze();
+        else if (chord == 4)
+            m_replay->PlayMotorPhase();
+        else
+            m_replay->ReplayCodedEvents(gazes ? 2 : 1);
+        if (self)
+            checking = false;
         return true;
+    }
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (!m_controls.HScroll1->isEnabled())
