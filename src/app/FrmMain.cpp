@@ -82,6 +82,15 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     dataLogServices.UpdateFlexGrid = [this](long column, const QString &caller) {
         m_coding->UpdateFlexGrid(short(column), caller);
     };
+    dataLogServices.ReadTitlesIntoGrid = [this] {
+        m_dataFile->ReadTitlesIntoGrid();
+    };
+    dataLogServices.CloseDataFile = [this] {
+        m_dataFile->CloseDataFile();
+    };
+    dataLogServices.mnuFileSave_Click = [this] {
+        m_dataFile->mnuFileSave_Click();
+    };
     dataLogServices.GazeNumber = [this] {
         return long(m_controls.udGazeNum->value());
     };
@@ -105,6 +114,13 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     m_replay = std::make_unique<CodedEventReplay>(
         m_video, *m_playback, *m_coding, m_trial, m_layout, m_controls,
         clock ? clock : std::make_shared<SteadyMediaClock>());
+    DataFileServices dataFileServices;
+    dataFileServices.SaveTrialToStatviewData_VideoFrames = [this] {
+        SaveStatviewTrial();
+    };
+    m_dataFile = std::make_unique<DataFileCommands>(
+        m_catalogue, m_layout, m_trial, m_paths, m_video, m_timecode, m_dataLog, m_controls,
+        *m_frmResults, *m_coding, *m_taskSetup, m_dialogs, dataFileServices);
     ConnectControls();
     for (QLineEdit *box : {m_controls.txtName, m_controls.txtFileName, m_controls.txtAccuracy})
         SeparatorGuard::Guard(box, m_dialogs);
@@ -198,6 +214,10 @@ void FrmMain::CreateControls()
         m_controls.txtGazeFrame[i] = box;
     }
     m_controls.lstMotorPhases = Named<QListWidget>(central, QStringLiteral("lstMotorPhases"));
+    m_controls.cmdAddTrial = Named<QPushButton>(central, QStringLiteral("cmdAddTrial"));
+    m_controls.cmdAddTrial->setText(QStringLiteral("Add Trial"));
+    m_controls.cmdReset = Named<QPushButton>(central, QStringLiteral("cmdReset"));
+    m_controls.cmdReset->setText(QStringLiteral("Reset"));
 
     m_controls.HScroll1 = Named<QScrollBar>(central, QStringLiteral("HScroll1"));
     m_controls.HScroll1->setOrientation(Qt::Horizontal);
@@ -253,6 +273,7 @@ void FrmMain::CreateMenus()
     open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction *open2 = action(file, QStringLiteral("mnuFileOpenVideo2"), "DYA Video Sync");
     QAction *close = action(file, QStringLiteral("mnuFileVideoClose"), "Video &Close");
+    CreateDataMenus(file);
     file->addSeparator();
     QAction *exit = action(file, QStringLiteral("mnuFileExit"), "E&xit");
     connect(open1, &QAction::triggered, this, [this] { m_playback->mnuFileOpenVideo1_Click(); });
@@ -289,11 +310,18 @@ void FrmMain::CreateMenus()
     openButton->setToolTip(QStringLiteral("Open Video"));
     connect(openButton, &QAction::triggered, this,
             [this] { m_playback->mnuFileOpenVideo1_Click(); });
+    CreateTrialMenus(toolbar);
 }
 
 TaskSetupServices FrmMain::TaskServices()
 {
     TaskSetupServices services;
+    services.ResetTrial = [this] {
+        m_coding->ResetTrial();
+    };
+    services.cmdReset_Click = [this] {
+        m_coding->cmdReset_Click();
+    };
     services.UnloadChooseLocation = [this] {
         m_chooser.Unload();
     };
@@ -384,6 +412,9 @@ void FrmMain::ReturnFocusToMain()
 VideoPlaybackServices FrmMain::PlaybackServices()
 {
     VideoPlaybackServices services;
+    services.ResetTrial = [this] {
+        m_coding->ResetTrial();
+    };
     services.frmResults = [this] {
         return static_cast<QWidget *>(m_frmResults.get());
     };

@@ -4,6 +4,7 @@
 #include "ChooserPlace.h"
 #include "ChooserServices.h"
 #include "CodedEventReplay.h"
+#include "DataFileCommands.h"
 #include "DataLogState.h"
 #include "FrmMainControls.h"
 #include "FrmOpenMultipleVideos.h"
@@ -26,6 +27,8 @@
 #include <memory>
 
 class Dialogs;
+class QMenu;
+class QToolBar;
 
 // The main window: the hub that owns the shared state, builds the controls and connects their
 // events to the procedures of the subsystems.
@@ -55,6 +58,7 @@ public:
     VideoPlayback &playback() { return *m_playback; }
     FrmResults &frmResults() { return *m_frmResults; }
     TrialCoding &coding() { return *m_coding; }
+    DataFileCommands &dataFile() { return *m_dataFile; }
     ChooseLocationLoader &chooser() { return m_chooser; }
     DataLogState &dataLog() { return m_dataLog; }
     FrmOpenMultipleVideos *twoVideoDialog() const { return m_frmOpenMultipleVideos; }
@@ -69,6 +73,9 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    void CreateDataMenus(QMenu *file);
+    void CreateTrialMenus(QToolBar *toolbar);
+    void SaveStatviewTrial();
     void ConnectControls();
     void Place_lbls_frmMain();
     void ReadStartupSettings();
@@ -99,6 +106,7 @@ private:
     std::unique_ptr<VideoPlayback> m_playback;
     std::unique_ptr<TrialCoding> m_coding;
     std::unique_ptr<CodedEventReplay> m_replay;
+    std::unique_ptr<DataFileCommands> m_dataFile;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;
     QPointer<FrmTimecode> m_frmTimecode;
 

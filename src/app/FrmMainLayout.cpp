@@ -51,7 +51,9 @@ void FrmMain::Place_lbls_frmMain()
     const bool predefined = m_layout.G_lUsePredefinedOutcomes == 1;
     m_controls.cboConditions[4]->setVisible(predefined);
     m_controls.txtAccuracy->setVisible(!predefined);
-    m_controls.lstMotorPhases->setGeometry(8, 214, kColumnWidth, 158);
+    m_controls.lstMotorPhases->setGeometry(8, 214, kColumnWidth, 124);
+    m_controls.cmdAddTrial->setGeometry(8, 342, 120, 30);
+    m_controls.cmdReset->setGeometry(134, 342, 90, 30);
     m_controls.lstMotorPhases->setVisible(false);
 
     findChild<QGroupBox *>(QStringLiteral("fraMotor"))->setGeometry(kRight, 2, kColumnWidth, 90);

@@ -35,6 +35,8 @@ struct FrmMainControls
     std::array<QLineEdit *, 8> txtGazeFrame{};
     std::array<QLineEdit *, 3> txtGazeResult{}; // duration, type, location
     QPushButton *cmdComputeFV = nullptr;
+    QPushButton *cmdAddTrial = nullptr;
+    QPushButton *cmdReset = nullptr;
     QLabel *lblDYATimecode = nullptr;
 
     QLineEdit *txtName = nullptr;     // the subject

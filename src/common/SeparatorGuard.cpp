@@ -1,5 +1,6 @@
 #include "SeparatorGuard.h"
 
+#include "Cp1252.h"
 #include "Dialogs.h"
 
 #include <QLineEdit>
@@ -30,6 +31,9 @@ QString SeparatorGuard::SeparatorIn(const QString &text)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             return QStringLiteral("a line break");
     }
+    if (const QChar c = FirstNonCp1252Character(text); !c.isNull())
+        return QStringLiteral("the character \"") + c +
+               QStringLiteral("\", which the data file's code page can't hold");
     return QString();
 }
 

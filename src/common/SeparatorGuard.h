@@ -6,9 +6,10 @@
 class Dialogs;
 class QLineEdit;
 
-// A box whose text becomes a field of a comma-separated line refuses a comma or a line break
-// as it is typed or pasted: the box keeps its text before the edit and the analyst is told
-// which character can't be used, instead of the data file later gaining a column or a line.
+// A box whose text becomes a field of a comma-separated line refuses a comma, a line break or a
+// character the file's code page (Windows-1252) can't hold, as it is typed or pasted: the box
+// keeps its text before the edit and the analyst is told which character can't be used,
+// instead of the data file later gaining a column or a line, or a "?".
 class SeparatorGuard : public QObject
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ class SeparatorGuard : public QObject
 public:
     static void Guard(QLineEdit *box, Dialogs &dialogs);
 
-    // The separator the text holds, or an empty text.
+    // The first such character the text holds, described, or an empty text.
     static QString SeparatorIn(const QString &text);
 
 private:

@@ -161,6 +161,18 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
     return {};
 }
 
+FileResult RenameOver(const QString &from, const QString &to, const QString &backupPath)
+{
+    if (const auto fault = InjectedFault(to))
+        return FileResult::Failed(*fault);
+    if (FileResult kept = KeepBackup(to, backupPath); !kept)
+        return kept;
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return FileResult::Failed(SystemError());
+    SyncFolderOf(to);
+    return {};
+}
+
 FileResult AppendToFile(const QString &path, const QByteArray &bytes)
 {
     return WriteAndSync(path, bytes, O_CREAT | O_APPEND);

@@ -34,6 +34,10 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *reason = 
 FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
                                const QString &backupPath = QString());
 
+// Puts a complete file in the target's place by one rename; with a backup path the old target
+// is first linked (or copied) there. On failure the target is left as it was.
+FileResult RenameOver(const QString &from, const QString &to, const QString &backupPath);
+
 // Appends the bytes in one write and flushes them to disk; creates the file when missing.
 FileResult AppendToFile(const QString &path, const QByteArray &bytes);
 

@@ -35,15 +35,20 @@ void UpDown::ShowInBuddy(int value)
         m_buddy->setText(QString::number(value));
 }
 
+void UpDown::SyncFromBuddy()
+{
+    if (!m_buddy)
+        return;
+    if (const std::optional<long> typed = TextToWhole(m_buddy->text());
+        typed && *typed >= minimum() && *typed <= maximum() && *typed != value()) {
+        const QSignalBlocker quiet(this);
+        setValue(int(*typed));
+    }
+}
+
 void UpDown::stepBy(int steps)
 {
-    if (m_buddy) {
-        if (const std::optional<long> typed = TextToWhole(m_buddy->text());
-            typed && *typed >= minimum() && *typed <= maximum() && *typed != value()) {
-            const QSignalBlocker quiet(this);
-            setValue(int(*typed));
-        }
-    }
+    SyncFromBuddy();
     QSpinBox::stepBy(steps);
     if (steps > 0)
         emit UpClick();

@@ -19,6 +19,8 @@ public:
     void setBuddy(QLineEdit *buddy);
     QLineEdit *buddy() const;
 
+    // Takes a whole number typed into the buddy, within the range, as the value, quietly.
+    void SyncFromBuddy();
     void stepBy(int steps) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

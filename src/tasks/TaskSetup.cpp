@@ -177,7 +177,7 @@ void TaskSetup::ShowTaskCaptions(const TaskRecord &task)
     duration->move(duration->x(), m_controls.txtMotorFrame[0]->y());
 }
 
-void TaskSetup::SaveTitles()
+bool TaskSetup::SaveTitles()
 {
     const QStringList &titles = m_layout.G_sColumnTitles;
     if (titles.size() >= 2) {
@@ -189,11 +189,12 @@ void TaskSetup::SaveTitles()
             m_dialogs.Message(QStringLiteral("Data file may be open in external program"),
                               MessageButtons::Ok, MessageIcon::Critical);
             m_controls.frmMain->setEnabled(true);
-            return;
+            return false;
         }
     }
     if (m_services.ReadData)
         m_services.ReadData();
+    return true;
 }
 
 void TaskSetup::ChangeSport(short iSport, bool bShowDialog)

@@ -34,7 +34,8 @@ public:
     void SetNumberOfGazes(long lNumGazes);
     void CustomizeMotorCaptions();
     void SetSportSpecificData();
-    void SaveTitles();
+    // False when the header line could not be written.
+    bool SaveTitles();
     void ChangeSport(short iSport, bool bShowDialog);
     void SaveSettings(const QString &sWhich);
 

@@ -159,8 +159,9 @@ TEST_F(CodingEdges, LiveRowEventCellsStayEmptyUntilTheirFramesAreMarked)
         {'m', 2, nullptr, 0, -1, {"", "", "500", "1500"}},
         {'m', 2, "cmdMotor_0", 33, -1, {"Release", "100", "500", "400"}},
         // Gaze 1's onset at frame 0 is shown; its duration only once it is not 0.
-        {'g', 1, "cmdGaze_0", 0, -1, {"Fixation", "", "-1000", "", ""}},
-        {'g', 1, "cmdGaze_1", 29, -1, {"Fixation", "", "-1000", "0", "1000"}},
+        // The trial reset of the opening left gaze 1 untyped; nothing applied a type since.
+        {'g', 1, "cmdGaze_0", 0, -1, {"", "", "-1000", "", ""}},
+        {'g', 1, "cmdGaze_1", 29, -1, {"", "", "-1000", "0", "1000"}},
         {'g', 2, "cmdGaze_0", 0, 2, {"Fixation", "Floor", "", "", ""}},
         {'g', 2, "cmdGaze_0", 30, -1, {"Fixation", "Floor", "0", "", ""}},
     };
@@ -567,8 +568,6 @@ TEST_F(CodingEdges, AJumpPastTheEndOfThePositionBarGoesBackToTheStartAndSaysSo)
 // A line of the phase list takes the video to the phase's onset, wherever the bar ends.
 TEST_F(CodingEdges, APhaseLineGoesToItsOnsetAlsoPastTheEndOfThePositionBar)
 {
-    GTEST_SKIP() << "the phase list's double-click sends the video to frame 0 with a message "
-                    "when the onset lies past the bar's end";
     Open("h264-mp4", 120);
     CodePhases(30, 34, 35);
     Find<QScrollBar>("HScroll1")->setMaximum(20);
@@ -620,8 +619,6 @@ TEST_F(CodingEdges, TypingAMissingValueWhitensItsCellAndScrollsBackToTheStart)
 // line (a comma) or can't be written in the file's code page, where it is typed.
 TEST_F(CodingEdges, ALocationOrNameThatTheDataFileCantHoldIsRefusedWhereItIsTyped)
 {
-    GTEST_SKIP() << "the chooser's location box takes a comma, and no box refuses a character "
-                    "outside Windows-1252";
     Open("h264-mp4", 120);
     CodePhases(30, 34, 35);
     CodeGaze(1, 31, 40);

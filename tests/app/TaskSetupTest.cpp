@@ -218,7 +218,7 @@ TEST_F(TaskSetupWindow, GolfTaskAfterAnotherTaskLaysOutTheWindow)
     for (const auto &list : lists) {
         const QComboBox *box = Find<QComboBox>(list.name);
         EXPECT_EQ(Items(box), list.items) << list.name;
-        EXPECT_EQ(box->currentText(), list.items.value(0)) << list.name;
+        EXPECT_EQ(box->currentText(), "") << list.name << ": the trial reset leaves none chosen";
     }
 
     EXPECT_EQ(udMotorNum->value(), 1);
@@ -275,7 +275,6 @@ TEST_F(TaskSetupWindow, GolfTaskAfterAnotherTaskLaysOutTheWindow)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
     // Choosing phase 2 during coding names it on the buttons.
-    window.trial().G_bSuspendUpdates = false;
     udMotorNum->setValue(2);
     EXPECT_EQ(onset->text(), "BallReleaseOn");
     EXPECT_EQ(offset->text(), "BallReleaseOff");
@@ -339,7 +338,6 @@ TEST_F(TaskSetupWindow, EmptyPhaseNameKeepsTheCaptions)
     EXPECT_EQ(onset->text(), "AimOn");
     EXPECT_EQ(Find<QPushButton>("cmdMotor_1")->text(), "AimOff");
     EXPECT_EQ(onset->font().pointSize(), 8);
-    window.trial().G_bSuspendUpdates = false;
     Find<QSpinBox>("udMotorNum")->setValue(2);
     EXPECT_EQ(onset->text(), "GoOn");
 }
@@ -617,5 +615,5 @@ TEST(TaskSetupStartup, NamesAreShownAsPlainText)
         EXPECT_EQ(window.findChild<QLabel *>(name)->textFormat(), Qt::PlainText) << name;
     EXPECT_EQ(window.findChild<QLabel *>("lblCondition")->text(), "<i>c</i>");
     EXPECT_EQ(window.findChild<QLabel *>("lblCondition2")->text(), "&amp;");
-    EXPECT_EQ(window.findChild<QComboBox *>("cboConditions_0")->currentText(), "<u>l</u>");
+    EXPECT_EQ(window.findChild<QComboBox *>("cboConditions_0")->itemText(0), "<u>l</u>");
 }

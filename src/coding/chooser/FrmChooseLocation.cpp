@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "SeparatorGuard.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -84,6 +85,7 @@ void FrmChooseLocation::BuildControls()
     // A typed location is stored as typed, never added to the task's list.
     m_cboLocations->setInsertPolicy(QComboBox::NoInsert);
     layout->addWidget(m_cboLocations);
+    SeparatorGuard::Guard(m_cboLocations->lineEdit(), m_dialogs);
     connect(m_cboLocations, &QComboBox::activated, this, [this] { cboLocations_Click(); });
 
     m_OKButton = new QPushButton(QStringLiteral("Apply"), this);

@@ -68,6 +68,18 @@ public:
 
     void HighlightFlexgrid(short kind, short number);
 
+    // Clears everything of one trial for the next, keeping the subject and media and
+    // advancing the trial number.
+    void ResetTrial();
+    void ResetTrialPrompt();
+    void cmdReset_Click();
+
+    void mnuEditRemoveGaze_Click();
+    void mnuEditInsertGaze_Click();
+    // Each hands back the gaze number it used.
+    void RemoveGaze(long &n);
+    void InsertGaze(long &p);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -79,6 +91,9 @@ private:
     void WriteFixedCells(FlexGrid &grid);
     void WriteEventCells(FlexGrid &grid);
     void JumpToFrame(long frame, bool testTarget, const QString &outOfRange);
+    void ClearTrResultsVariables();
+    void ClearMotorAndGazeInFlexGrid();
+    void ClearAfterGazesMoved();
 
     TrialInHand &m_trial;
     TaskLayout &m_layout;

@@ -1,0 +1,195 @@
+#include "DataFileCommands.h"
+
+#include "DataFileOpen.h"
+#include "DataFileStore.h"
+#include "Dialogs.h"
+#include "DlgSaveTrial.h"
+#include "ErrorLog.h"
+#include "FlexGrid.h"
+#include "FrmResults.h"
+#include "SettingsStore.h"
+#include "TaskSetup.h"
+#include "TrialCoding.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace {
+
+const QString kDataFilter = QStringLiteral("Fovelle Software - Data Files (*.csv)|*.csv");
+
+} // namespace
+
+DataFileCommands::DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &layout,
+                                   TrialInHand &trial, ProgramPaths &paths, VideoState &video,
+                                   TimecodeState &timecode, DataLogState &dataLog,
+                                   FrmMainControls &controls, FrmResults &frmResults,
+                                   TrialCoding &coding, TaskSetup &taskSetup, Dialogs &dialogs,
+                                   DataFileServices services)
+    : m_catalogue(catalogue)
+    , m_layout(layout)
+    , m_trial(trial)
+    , m_paths(paths)
+    , m_video(video)
+    , m_timecode(timecode)
+    , m_dataLog(dataLog)
+    , m_controls(controls)
+    , m_frmResults(frmResults)
+    , m_coding(coding)
+    , m_taskSetup(taskSetup)
+    , m_dialogs(dialogs)
+    , m_services(std::move(services))
+{}
+
+DataFileCommands::~DataFileCommands()
+{
+    delete m_dlgSaveTrial.data();
+}
+
+DlgSaveTrial *DataFileCommands::dlgSaveTrial() const
+{
+    return m_dlgSaveTrial;
+}
+
+void DataFileCommands::CloseDataFile()
+{
+    TrapError(QStringLiteral("Error CloseDataFile. Number:"), [&] {
+        if (m_catalogue.TaskCount() > 0) {
+            m_trial.G_bSuspendUpdates = true;
+            m_coding.ResetTrial();
+        }
+        FlexGrid &grid = *m_frmResults.grid();
+        grid.Clear();
+        grid.SetRows(2);
+        grid.SetCols(m_layout.G_lNumberOfColumns);
+        grid.SetLeftCol(1);
+        m_dataLog.bDataLoadIncomplete = true;
+        WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), kDataFileClosed);
+        m_frmResults.ShowDataFileClosed();
+    });
+}
+
+void DataFileCommands::mnuFileDataNew_Click()
+{
+    TrapError(QStringLiteral("Main. NewDataError. "), [&] {
+        CloseDataFile();
+        if (m_catalogue.TaskCount() < 1) {
+            m_dialogs.Message(
+                QStringLiteral("New Data file cannot be created until Task information entered."));
+        } else {
+            m_paths.G_sAppPathDataFilenameUSER =
+                ReadSetting(QStringLiteral("UserDataFilePathLastOpened"));
+            m_trial.G_bSuspendUpdates = false;
+            const QString path =
+                m_dialogs.SaveFileName({QStringLiteral("New FVL Data File"), m_paths.G_sAppPathData,
+                                        m_paths.G_sAppPathDataFilenameUSER, kDataFilter});
+            if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+                return;
+            m_paths.G_sDataFileNameUSER = QFileInfo(path).fileName();
+            m_paths.G_sAppPathDataFilenameUSER = path;
+            if (QFileInfo::exists(path)) {
+                m_dialogs.Message(QStringLiteral("File Exists, Choose New Name."));
+            } else {
+                WriteSetting(QStringLiteral("UserDataFilePathLastOpened"), path);
+                // Open only once the header is on disk: a file that could not be written is
+                // never the open data file.
+                if (m_taskSetup.SaveTitles())
+                    WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), path);
+            }
+        }
+        m_frmResults.MarkLiveRow();
+    });
+}
+
+void DataFileCommands::mnuFileDataOpen_Click()
+{
+    TrapError(QStringLiteral("frmMain.mnuFileData Error  "), [&] {
+        CloseDataFile();
+        m_trial.G_bSuspendUpdates = false;
+        const QString path =
+            m_dialogs.OpenFileName({QStringLiteral("Open Data"), m_paths.G_sAppPathData,
+                                    m_paths.G_sAppPathDataFilenameUSER,
+                                    QStringLiteral("Fovelle Software - Data Files |*.csv")});
+        if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+            return;
+        if (!QFileInfo(path).isFile()) {
+            m_dialogs.Message(QStringLiteral("File Does Not Exist: ") + path, MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+            return;
+        }
+        m_paths.G_sDataFileNameUSER = QFileInfo(path).fileName();
+        m_paths.G_sAppPathDataFilenameUSER = path;
+        WriteSetting(QStringLiteral("UserDataFilePathLastOpened"), path);
+        WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), path);
+        m_frmResults.show();
+        m_frmResults.ReadData();
+        if (EndsWithoutLineEnd(path))
+            m_dialogs.Message(QStringLiteral("The last line of ") + path +
+                                  QStringLiteral(" has no line end: the last save may have been "
+                                                 "cut short. Check its last trial; the next "
+                                                 "trial is added on a line of its own."),
+                              MessageButtons::Ok, MessageIcon::Exclamation);
+        for (QComboBox *list : m_controls.cboConditions)
+            list->setEditText(QString());
+        m_controls.frmMain->setFocus();
+    });
+}
+
+void DataFileCommands::mnuFileDataSaveAs_Click()
+{
+    int stage = 0;
+    const auto report = [&](const QString &why) {
+        ReportError(QStringLiteral("mnuFileDataSaveAsError. %1. ").arg(stage) + why);
+    };
+    if (!IsDataFileOpen() || !QFileInfo(m_paths.G_sAppPathDataFilenameUSER).isFile()) {
+        m_dialogs.Message(QStringLiteral("File Closed"));
+        return;
+    }
+    stage = 1;
+    QString reason;
+    const std::optional<QStringList> lines =
+        ReadTextLines(m_paths.G_sAppPathDataFilenameUSER, &reason);
+    if (!lines) {
+        report(reason);
+        m_dialogs.Message(m_paths.G_sAppPathDataFilenameUSER + QStringLiteral(" can't be read: ") +
+                              reason,
+                          MessageButtons::Ok, MessageIcon::Critical);
+        return;
+    }
+    stage = 2;
+    const QString path =
+        m_dialogs.SaveFileName({QStringLiteral("Save Data As"), m_paths.G_sAppPathData,
+                                m_paths.G_sAppPathDataFilenameUSER, kDataFilter});
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        return;
+    stage = 3;
+    if (QFileInfo::exists(path) && m_dialogs.Message(QStringLiteral("File Exists. Replace?"),
+                                                     MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return;
+    if (const FileResult written = WriteFileAtomically(path, EncodeLinesCrLf(*lines)); !written) {
+        report(written.reason);
+        m_dialogs.Message(path + QStringLiteral(" can't be written: ") + written.reason,
+                          MessageButtons::Ok, MessageIcon::Critical);
+        return;
+    }
+    m_paths.G_sDataFileNameUSER = QFileInfo(path).fileName();
+    m_paths.G_sAppPathDataFilenameUSER = path;
+    m_frmResults.ReadData();
+}
+
+void DataFileCommands::ReadTitlesIntoGrid()
+{
+    TrapError(QStringLiteral("Main. ReadTitlesIntoGrid. "), [&] {
+        m_taskSetup.SetSportSpecificData();
+        const QStringList &titles = m_layout.G_sColumnTitles;
+        if (titles.size() < 2)
+            return;
+        FlexGrid &grid = *m_frmResults.grid();
+        grid.SetRow(0);
+        // Titles beyond the grid's columns wait for the grid to be widened.
+        for (long i = 0; i < titles.size() && i < grid.Cols(); ++i)
+            grid.SetTextMatrix(0, i, titles[i]);
+    });
+}

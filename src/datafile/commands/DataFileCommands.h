@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DataLogState.h"
+#include "FrmMainControls.h"
+#include "ProgramPaths.h"
+#include "TaskCatalogue.h"
+#include "TaskLayout.h"
+#include "TimecodeState.h"
+#include "TrialRecord.h"
+#include "VideoState.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class Dialogs;
+class DlgSaveTrial;
+class FrmResults;
+class TaskSetup;
+class TrialCoding;
+
+// What the data-file commands need of the main window, wired by it.
+struct DataFileServices
+{
+    // The per-subject Statview file of a saved trial, while its switch is on.
+    std::function<void()> SaveTrialToStatviewData_VideoFrames;
+};
+
+// The data file's commands: creating, opening, copying and closing it, appending the trial in
+// hand, rewriting the file from the data log, and loading a saved trial back for editing.
+class DataFileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial,
+                     ProgramPaths &paths, VideoState &video, TimecodeState &timecode,
+                     DataLogState &dataLog, FrmMainControls &controls, FrmResults &frmResults,
+                     TrialCoding &coding, TaskSetup &taskSetup, Dialogs &dialogs,
+                     DataFileServices services);
+    ~DataFileCommands() override;
+
+    void CloseDataFile();
+    void ReadTitlesIntoGrid();
+    void mnuFileDataNew_Click();
+    void mnuFileDataOpen_Click();
+    void mnuFileDataSaveAs_Click();
+    void mnuFileDataClose_Click() { CloseDataFile(); }
+
+    void mnuFileSave_Click();
+    void SaveFlexgridToCurrentDataFile(const QString &sFrom);
+
+    // Appends the trial in hand to the data file and makes the live row a saved row; the
+    // game calls it without the dialog.
+    void SaveTrialToData();
+    // The add-trial command: the save-trial dialog, while a data file is open.
+    void mnuFileAdd_Click();
+    DlgSaveTrial *dlgSaveTrial() const;
+
+    void ReadTrial_Click();
+    void ReadInTrial();
+
+    bool G_b_SAVE_STATVIEW_DATA = false;
+
+private:
+    void FailSave(const QString &reason);
+    QString SaveTarget();
+    void MakeLiveRowSaved(const QStringList &fields);
+    void ReadFlexGridToVariables(long r);
+    void ReadGazeColumns(long r, double frameMs);
+    void AnchorTimecode(const QString &t);
+
+    const TaskCatalogue &m_catalogue;
+    TaskLayout &m_layout;
+    TrialInHand &m_trial;
+    ProgramPaths &m_paths;
+    VideoState &m_video;
+    TimecodeState &m_timecode;
+    DataLogState &m_dataLog;
+    FrmMainControls &m_controls;
+    FrmResults &m_frmResults;
+    TrialCoding &m_coding;
+    TaskSetup &m_taskSetup;
+    Dialogs &m_dialogs;
+    DataFileServices m_services;
+    QPointer<DlgSaveTrial> m_dlgSaveTrial;
+    bool m_bDataError = false; // bDataError: the last check found a missing cell or a gap
+};

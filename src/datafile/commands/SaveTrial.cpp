@@ -1,0 +1,125 @@
+#include "DataFileCommands.h"
+
+#include "DataFileOpen.h"
+#include "DataFileStore.h"
+#include "Dialogs.h"
+#include "DlgSaveTrial.h"
+#include "ErrorLog.h"
+#include "FlexGrid.h"
+#include "FrmResults.h"
+#include "TrialCoding.h"
+#include "TrialLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+
+#include <stdexcept>
+
+// The trial stays in hand whatever failed: nothing of it is lost, and the analyst is told why
+// it was not saved.
+void DataFileCommands::FailSave(const QString &reason)
+{
+    const QString text = QStringLiteral("Error SaveTrialToData. Number: 0 ") + reason +
+                         QStringLiteral(". ") + ReportTime();
+    ReportError(text);
+    if (m_dlgSaveTrial)
+        m_dlgSaveTrial->close();
+    m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Critical);
+    m_controls.frmMain->setEnabled(true);
+}
+
+// The game keeps its own file and falls back to VRData.csv; a trial of coding goes only to the
+// data file that is open, never silently to another one.
+QString DataFileCommands::SaveTarget()
+{
+    if (m_video.G_lState == 3) {
+        const QFileInfo game(m_paths.G_sAppPathDataFileGameUSER);
+        if (!game.exists() || m_paths.G_sAppPathDataFileGameUSER.endsWith(QLatin1Char('/')))
+            m_paths.G_sAppPathDataFileGameUSER =
+                QDir(m_paths.G_sAppPathData).filePath(QStringLiteral("VRData.csv"));
+        return m_paths.G_sAppPathDataFileGameUSER;
+    }
+    if (!QFileInfo(m_paths.G_sAppPathDataFilenameUSER).isFile())
+        throw std::runtime_error(("the data file " +
+                                  m_paths.G_sAppPathDataFilenameUSER.toStdString() +
+                                  " does not exist any more; the trial was not saved and is "
+                                  "still in hand"));
+    return m_paths.G_sAppPathDataFilenameUSER;
+}
+
+void DataFileCommands::SaveTrialToData()
+{
+    QStringList fields;
+    QString target;
+    try {
+        fields = TrialLineFields(m_trial.G_CurrentTrial, m_layout, m_trial.G_lFVDwell,
+                                 GazesToWrite(m_trial.G_CurrentTrial.Gaze));
+        target = SaveTarget();
+    } catch (const std::exception &e) {
+        FailSave(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    if (const FileResult appended = AppendTrialLine(target, DataLine(fields)); !appended) {
+        FailSave(target + QStringLiteral(": ") + appended.reason);
+        return;
+    }
+    if (m_video.G_lState == 3)
+        return;
+
+    // The copy is a second backup: the trial is in the data file already, so a failed copy is
+    // told but does not undo the save.
+    QDir().mkpath(m_paths.G_sWindowsTempBackupPath);
+    if (const FileResult copied =
+            CopyFileAtomically(target, m_paths.G_sWindowsTempBackupPathDataUSER);
+        !copied) {
+        const QString text = QStringLiteral("The trial is saved, but its backup copy ") +
+                             m_paths.G_sWindowsTempBackupPathDataUSER +
+                             QStringLiteral(" can't be written: ") + copied.reason;
+        ReportError(text);
+        m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+
+    m_controls.frmMain->setEnabled(true);
+    if (m_dlgSaveTrial)
+        m_dlgSaveTrial->close();
+    MakeLiveRowSaved(fields);
+    if (G_b_SAVE_STATVIEW_DATA && m_services.SaveTrialToStatviewData_VideoFrames)
+        m_services.SaveTrialToStatviewData_VideoFrames();
+    m_coding.ResetTrialPrompt();
+}
+
+// The saved row shows what the file now holds, field for field; a new live row follows it.
+void DataFileCommands::MakeLiveRowSaved(const QStringList &fields)
+{
+    TrapError(QStringLiteral("Error SaveTrialToData grid"), [&] {
+        FlexGrid &grid = *m_frmResults.grid();
+        m_frmResults.flxResultsAddColumns(long(fields.size()));
+        const long L = grid.Rows() - 1;
+        grid.SetRow(L);
+        for (long c = 0; c < grid.Cols(); ++c) {
+            grid.SetTextMatrix(L, c, c < fields.size() ? fields[c] : QString());
+            grid.SetCol(c);
+            grid.SetCellFontBold(false);
+            if (c >= 1)
+                m_frmResults.ColourCellWhite(short(c));
+        }
+        grid.SetRows(grid.Rows() + 1);
+        m_frmResults.MarkLiveRow();
+    });
+}
+
+void DataFileCommands::mnuFileAdd_Click()
+{
+    TrapError(QStringLiteral("FinalizeTrial Error. "), [&] {
+        if (!IsDataFileOpen()) {
+            m_dialogs.Message(QStringLiteral("Data File Closed"));
+            return;
+        }
+        delete m_dlgSaveTrial.data();
+        m_dlgSaveTrial = new DlgSaveTrial(*this, m_trial, m_paths, m_controls, m_frmResults,
+                                          m_coding, m_dialogs, m_bDataError);
+        m_dlgSaveTrial->show();
+        m_controls.frmMain->setEnabled(false);
+    });
+}

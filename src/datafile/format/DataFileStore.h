@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TextFile.h"
+
+#include <QString>
+#include <QStringList>
+
+// The data file on disk: a header line and one line per saved trial. It is never held open;
+// every change is either one appended line or a whole new file put in the old one's place, so
+// the file is always the old version or the new one, complete.
+
+// Appends a trial's line. A file whose last line has no line end (an append cut short) is
+// given one first, so the trial starts a line of its own.
+FileResult AppendTrialLine(const QString &path, const QString &line);
+
+// The last line of the file has no line end.
+bool EndsWithoutLineEnd(const QString &path);
+
+// The files of a rewrite, named from the data file's own name: beside it the new version
+// ("-1.csv") and the previous one ("Backup-1.csv"), and copies of both in the temporary folder.
+struct RewriteNames
+{
+    QString newVersion; // T
+    QString backup;     // B
+    QString tempCopy;   // TD
+    QString tempBackup; // TB
+};
+RewriteNames RewriteNamesFor(const QString &dataFile, const QString &tempFolder);
+
+// Replaces the data file by the lines. The new version is written in full and read back line
+// by line before anything is renamed; the old file is kept as the backup, then the new version
+// is renamed over the data file, so there is never a moment without a data file. Any failure
+// leaves the data file as it was and says why.
+FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
+                           const RewriteNames &names);

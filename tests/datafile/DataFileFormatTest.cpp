@@ -1,0 +1,192 @@
+#include "QStringPrinter.h"
+
+#include "DataFileStore.h"
+#include "TestHome.h"
+#include "TrialLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CodedEvent Event(const char *type, const char *location, long on, long off, float duration)
+{
+    return {QString::fromLatin1(type), QString::fromLatin1(location), on, off, duration};
+}
+
+// The trial of the data file's own example: phases Prep and Exec, one fixation on a location
+// that is no FV location, so no FV gaze.
+TrialRecord ExampleTrial()
+{
+    TrialRecord t;
+    t.lRow = 12;
+    t.sMedia = QStringLiteral("clip04.avi");
+    t.sSubject = QStringLiteral("S07");
+    t.lSubjNum = 3;
+    t.lTrialNum = 5;
+    t.sCond1 = QStringLiteral("A");
+    t.sCond2 = QStringLiteral("B");
+    t.sOutcome = QStringLiteral("hit");
+    t.sTrialOnTC = QStringLiteral("00:01:02:03");
+    t.lTrialOnFr = 1850;
+    t.lTrialDuration = 1200;
+    t.FVGaze = Event("No FV", "", 0, 0, 0);
+    t.lFixCount = 1;
+    t.lGazeCount = 1;
+    t.Motor.append(Event("", "Prep", 0, 600, 600));
+    t.Motor.append(Event("", "Exec", 600, 1200, 600));
+    t.Gaze.append(Event("Fixation", "Club", -100, 400, 500));
+    return t;
+}
+
+TaskLayout TwoPhases(bool golf = false)
+{
+    TaskLayout layout;
+    SetGolfLayout(layout, golf ? QStringLiteral("Mini golf") : QStringLiteral("Throw"));
+    layout.G_lNumberOfMotorPhases = 2;
+    return layout;
+}
+
+QString LineOf(const TrialRecord &t, const TaskLayout &layout, long dwell = 0)
+{
+    return DataLine(TrialLineFields(t, layout, dwell, GazesToWrite(t.Gaze)));
+}
+
+} // namespace
+
+TEST(TrialLine, TheExampleLineByteForByteInAnyLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    TrialRecord t = ExampleTrial();
+    EXPECT_EQ(LineOf(t, TwoPhases()), "12,clip04.avi,S07,3,5,A,B,,,hit,00:01:02:03,1850,1200,,,,0,"
+                                      "1,1,Prep,0,600,600,Exec,600,1200,600,Fixation,Club,-100,"
+                                      "400,500,");
+    t.Gaze[1].sngDur = 33.5f;
+    EXPECT_TRUE(LineOf(t, TwoPhases()).endsWith(",33.5,")) << "a point, whatever the locale";
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(TrialLine, FVAndGolfColumns)
+{
+    TrialRecord t = ExampleTrial();
+    t.FVGaze = Event("1", "Rim*", 33, 367, 333);
+    EXPECT_TRUE(
+        LineOf(t, TwoPhases())
+            .startsWith(
+                "12,clip04.avi,S07,3,5,A,B,,,hit,00:01:02:03,1850,1200,Rim*,33,367,333,1,1,Prep,"));
+    EXPECT_TRUE(LineOf(t, TwoPhases(true), 100).contains(",333,1,1,,100,Prep,0,600,600,"))
+        << "golf: 19 always empty, 20 the dwell, phases from 21";
+}
+
+TEST(TrialLine, GazesUpToTheLastThatHoldsCodedData)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<CodedEvent> gazes;
+        long written;
+    } cases[] = {
+        {"no gaze", {}, 0},
+        {"a gaze the chooser only typed", {Event("Fixation", "", 0, 0, 0)}, 0},
+        {"an incomplete gaze between complete ones",
+         {Event("Fixation", "Club", 0, 400, 400), Event("Fixation", "", 500, 0, 0),
+          Event("Tracking", "Ball", 700, 900, 200)},
+         3},
+        {"an empty gaze after the last coded one",
+         {Event("Fixation", "Club", 0, 400, 400), Event("Fixation", "", 0, 0, 0)},
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TrialRecord t = ExampleTrial();
+        t.Gaze.clear();
+        for (const CodedEvent &g : c.gazes)
+            t.Gaze.append(g);
+        EXPECT_EQ(GazesToWrite(t.Gaze), c.written);
+        EXPECT_EQ(TrialLineFields(t, TwoPhases(), 0, c.written).size(), 19 + 8 + 5 * c.written);
+    }
+}
+
+class DataFileStoreTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { SetWriteFaultHook({}); }
+    QString Path(const char *name) { return home.file(QString::fromLatin1(name)); }
+    TestHome home;
+};
+
+TEST_F(DataFileStoreTest, AnAppendAfterALineCutShortStartsALineOfItsOwn)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Media,\r\n1,a.avi");
+    EXPECT_TRUE(EndsWithoutLineEnd(data));
+    ASSERT_TRUE(AppendTrialLine(data, QStringLiteral("2,b.avi,")));
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,a.avi\r\n2,b.avi,\r\n");
+    EXPECT_FALSE(EndsWithoutLineEnd(data));
+    ASSERT_TRUE(AppendTrialLine(data, QStringLiteral("3,c.avi,")));
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,a.avi\r\n2,b.avi,\r\n3,c.avi,\r\n");
+}
+
+TEST_F(DataFileStoreTest, AFullDiskLeavesTheFileAsItWas)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Media,\r\n1,a.avi,\r\n");
+    SetWriteFaultHook([](const QString &) { return QStringLiteral("No space left on device"); });
+    const FileResult appended = AppendTrialLine(data, QStringLiteral("2,b.avi,"));
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(appended.reason, "No space left on device");
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,a.avi,\r\n");
+
+    const QStringList lines = {"Row,Media,", "1,z.avi,"};
+    const FileResult rewritten = RewriteDataFile(data, lines, RewriteNamesFor(data, Path("temp")));
+    EXPECT_FALSE(rewritten);
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,a.avi,\r\n");
+}
+
+TEST_F(DataFileStoreTest, RewriteNamesComeFromTheFilesStem)
+{
+    const RewriteNames names = RewriteNamesFor("/study/v1.2/trials.csv", "/tmp/FVL");
+    EXPECT_EQ(names.newVersion, "/study/v1.2/trials-1.csv");
+    EXPECT_EQ(names.backup, "/study/v1.2/trialsBackup-1.csv");
+    EXPECT_EQ(names.tempCopy, "/tmp/FVL/trials.csv");
+    EXPECT_EQ(names.tempBackup, "/tmp/FVL/trialsBackup-1.csv");
+    EXPECT_EQ(RewriteNamesFor("/study/a.b.csv", "/t").newVersion, "/study/a.b-1.csv");
+}
+
+TEST_F(DataFileStoreTest, ARewriteKeepsThePreviousVersionInTheTemporaryFolder)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Media,\r\n1,a.avi,\r\n");
+    const RewriteNames names = RewriteNamesFor(data, Path("temp"));
+    ASSERT_TRUE(RewriteDataFile(data, {"Row,Media,", "1,b.avi,"}, names));
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,b.avi,\r\n");
+    EXPECT_EQ(FileBytes(names.tempCopy), "Row,Media,\r\n1,b.avi,\r\n");
+    EXPECT_EQ(FileBytes(names.tempBackup), "Row,Media,\r\n1,a.avi,\r\n");
+    EXPECT_FALSE(QFileInfo::exists(names.newVersion));
+    EXPECT_FALSE(QFileInfo::exists(names.backup));
+}
+
+TEST_F(DataFileStoreTest, ARewriteThatWouldNotReadBackIsRefused)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Media,\r\n1,a.avi,\r\n");
+    const RewriteNames names = RewriteNamesFor(data, Path("temp"));
+    // The data file's code page has no such character: it would come back as "?".
+    const FileResult rewritten =
+        RewriteDataFile(data, {"Row,Media,", QString::fromUtf8("1,\u4e2d.avi,")}, names);
+    EXPECT_FALSE(rewritten);
+    EXPECT_TRUE(rewritten.reason.contains("line 1")) << rewritten.reason.toStdString();
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,a.avi,\r\n");
+
+    // The rename over the data file fails: the old file stays, byte for byte.
+    SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
+        if (path == data)
+            return QStringLiteral("Device or resource busy");
+        return std::nullopt;
+    });
+    EXPECT_FALSE(RewriteDataFile(data, {"Row,Media,", "1,b.avi,"}, names));
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,a.avi,\r\n");
+}
