@@ -216,6 +216,10 @@ void VideoPlayback::OpenVideo(long which)
     m_video.m_dStartPosition = 0;
     video1.SetCurrentPosition(0);
     video1.Pause();
+    // A mark pressed before the first poll stores this video's frame 0, not the frame the
+    // previous video stood on.
+    m_video.G_dCurrentPositionInFrames = 0;
+    m_video.G_dCurrentPositionInFrames2 = 0;
     m_timecode.bGTimecodeEntered = false;
     m_video.G_VideoIsOpen = true;
     if (m_services.HighlightFlexgrid)
