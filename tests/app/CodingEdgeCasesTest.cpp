@@ -1,15 +1,4 @@
-// Before any header that prints texts in a test.
-#include "QStringPrinter.h"
-
-#include "ChooseLocationLoader.h"
-#include "FakeClock.h"
-#include "FlexGrid.h"
-#include "FrmChooseLocation.h"
-#include "FrmMain.h"
-#include "ScriptedDialogs.h"
-#include "TestHome.h"
-#include "TestVideos.h"
-#include "UpDown.h"
+#include "CodingWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,103 +19,16 @@
 
 namespace {
 
-// The main window coding a trial on a generated video whose every frame shows its index, with
-// the default catalogue: task 0 "Basketball free throw" (phases Preparation and Release, the
-// critical one; locations "Rim*", "Backboard", "Floor", "Other") and task 1 "Golf putt" (phases
-// Backswing, Foreswing and Follow Through, the first critical; locations "Ball*", "Hole"...).
-class CodingEdges : public ::testing::Test
+// Task 1 of the default catalogue is "Golf putt" (phases Backswing, Foreswing and Follow
+// Through, the first critical; locations "Ball*", "Hole"...).
+class CodingEdges : public CodingWindow
 {
 protected:
-    void SetUp() override
-    {
-        window.MainFormLoad();
-        window.show();
-    }
-
-    void Open(const char *preset, int frames)
-    {
-        dialogs.ChooseFile(TestVideo(preset, frames, QSize(320, 180)));
-        window.findChild<QAction *>("mnuFileOpenVideo1")->trigger();
-        ASSERT_TRUE(window.video().G_VideoIsOpen);
-        // What the trial reset does when a video opens: the live row follows the coding.
-        window.trial().G_bSuspendUpdates = false;
-    }
-    void CloseVideo() { window.findChild<QAction *>("mnuFileVideoClose")->trigger(); }
-
-    // The frame the video window shows, read from its pixels.
-    long Shown(long expected)
-    {
-        MediaGraph &video = *window.video().m_objMediaControl;
-        if (!video.WaitForFrame(expected, 20000))
-            return video.ShownFrame();
-        return FrameIndexIn(video.window()->grab(video.window()->pictureRect()).toImage());
-    }
-    long StepTo(long frame)
-    {
-        Find<QScrollBar>("HScroll1")->setValue(int(frame));
-        return Shown(frame);
-    }
-    void MarkAt(long frame, const char *button)
-    {
-        ASSERT_EQ(StepTo(frame), frame);
-        Find<QPushButton>(button)->click();
-    }
-
-    template<class Widget> Widget *Find(const char *name)
-    {
-        Widget *widget = window.findChild<Widget *>(name);
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    QString Text(const char *box) { return Find<QLineEdit>(box)->text(); }
-    UpDown *Phase() { return Find<UpDown>("udMotorNum"); }
-    UpDown *GazeNumber() { return Find<UpDown>("udGazeNum"); }
-    FlexGrid &Grid() { return *window.frmResults().grid(); }
-    long LiveRow() { return Grid().Rows() - 1; }
-    QString Live(long column) { return Grid().TextMatrix(LiveRow(), column); }
-    QStringList LiveCells(long first, long count)
-    {
-        QStringList cells;
-        for (long c = first; c < first + count; ++c)
-            cells << Live(c);
-        return cells;
-    }
-    FrmChooseLocation *Chooser() { return window.chooser().frmChooseLocation(); }
-
-    void CodePhases(long on, long mid, long off)
-    {
-        Phase()->setValue(1);
-        MarkAt(on, "cmdMotor_0");
-        MarkAt(mid, "cmdMotor_1");
-        Phase()->setValue(2);
-        MarkAt(mid, "cmdMotor_0");
-        MarkAt(off, "cmdMotor_1");
-    }
-    void CodeGaze(long gaze, long on, long shownAtOff)
-    {
-        GazeNumber()->setValue(int(gaze));
-        MarkAt(on, "cmdGaze_0");
-        MarkAt(shownAtOff, "cmdGaze_1");
-    }
-    void ChooseLocation(int index)
-    {
-        QComboBox *locations = Chooser()->cboLocations();
-        locations->setCurrentIndex(index);
-        emit locations->activated(index);
-    }
     void ApplyTask(long task)
     {
         window.catalogue().G_lTaskIndex = task;
         window.taskSetup().ChangeSport(0, false);
-        window.trial().G_bSuspendUpdates = false;
     }
-
-    TestHome home;
-    ScriptedDialogs dialogs;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    FrmMain window{&dialogs, clock};
-    const long firstMotor = 19;
-    const long firstGaze = 27; // two phases of four columns each
 };
 
 } // namespace

@@ -43,15 +43,22 @@ protected:
         ASSERT_TRUE(window.video().G_VideoIsOpen);
     }
 
-    // Moves the bar to a frame and returns the frame the video window then shows, read from
-    // its pixels.
+    void CloseVideo() { window.findChild<QAction *>("mnuFileVideoClose")->trigger(); }
+
+    // The frame the video window shows once it shows the expected one, read from its pixels.
+    long Shown(long expected)
+    {
+        MediaGraph &video = *window.video().m_objMediaControl;
+        if (!video.WaitForFrame(expected, 20000))
+            return video.ShownFrame();
+        return FrameIndexIn(video.window()->grab(video.window()->pictureRect()).toImage());
+    }
+
+    // Moves the bar to a frame and returns the frame the video window then shows.
     long StepTo(long frame)
     {
         window.findChild<QScrollBar *>("HScroll1")->setValue(int(frame));
-        MediaGraph &video = *window.video().m_objMediaControl;
-        if (!video.WaitForFrame(frame, 20000))
-            return video.ShownFrame();
-        return FrameIndexIn(video.window()->grab(video.window()->pictureRect()).toImage());
+        return Shown(frame);
     }
 
     // The frame on the screen is the frame the button stores.
@@ -71,7 +78,8 @@ protected:
     UpDown *Phase() { return Find<UpDown>("udMotorNum"); }
     UpDown *GazeNumber() { return Find<UpDown>("udGazeNum"); }
     FlexGrid &Grid() { return *window.frmResults().grid(); }
-    QString Live(long column) { return Grid().TextMatrix(Grid().Rows() - 1, column); }
+    long LiveRow() { return Grid().Rows() - 1; }
+    QString Live(long column) { return Grid().TextMatrix(LiveRow(), column); }
     QStringList LiveCells(long first, long count)
     {
         QStringList cells;
