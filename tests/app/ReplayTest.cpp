@@ -1,14 +1,4 @@
-// Before any header that prints texts in a test.
-#include "QStringPrinter.h"
-
-#include "ChooseLocationLoader.h"
-#include "FakeClock.h"
-#include "FrmChooseLocation.h"
-#include "FrmMain.h"
-#include "ScriptedDialogs.h"
-#include "TestHome.h"
-#include "TestVideos.h"
-#include "UpDown.h"
+#include "CodingWindowFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -103,64 +93,20 @@ private:
 // The main window replaying a coded trial on a generated NTSC video whose every frame shows
 // its index. The default task's phases: Preparation 90 to 95 and Release 95 to 140; gaze 1
 // from 100 to 130 on "Rim*", gaze 2 from 130 to 150 on "Backboard".
-class Replay : public ::testing::Test
+class Replay : public CodingWindow
 {
 protected:
-    void SetUp() override
-    {
-        window.MainFormLoad();
-        window.show();
-    }
-
-    void Open()
-    {
-        dialogs.ChooseFile(TestVideo("h264-mp4", 200, QSize(320, 180)));
-        window.findChild<QAction *>("mnuFileOpenVideo1")->trigger();
-        ASSERT_TRUE(window.video().G_VideoIsOpen);
-        window.trial().G_bSuspendUpdates = false;
-    }
-
     MediaGraph &Video() { return *window.video().m_objMediaControl; }
-
-    // The frame the video window shows once the frame asked for has arrived, read from its
-    // pixels.
-    long ShownFrame(long expected)
-    {
-        MediaGraph &video = Video();
-        if (!video.WaitForFrame(expected, 20000))
-            return video.ShownFrame();
-        return FrameIndexIn(video.window()->grab(video.window()->pictureRect()).toImage());
-    }
-
-    void MarkAt(long frame, const char *button)
-    {
-        window.findChild<QScrollBar *>("HScroll1")->setValue(int(frame));
-        ASSERT_EQ(ShownFrame(frame), frame);
-        window.findChild<QPushButton *>(button)->click();
-    }
-
-    void CodeGaze(long gaze, long on, long shownAtOff, int location)
-    {
-        GazeNumber()->setValue(int(gaze));
-        MarkAt(on, "cmdGaze_0");
-        MarkAt(shownAtOff, "cmdGaze_1");
-        QComboBox *locations = window.chooser().frmChooseLocation()->cboLocations();
-        locations->setCurrentIndex(location);
-        emit locations->activated(location);
-    }
 
     void CodeTrial()
     {
-        Open();
-        Phase()->setValue(1);
-        MarkAt(90, "cmdMotor_0");
-        MarkAt(95, "cmdMotor_1");
-        Phase()->setValue(2);
-        MarkAt(95, "cmdMotor_0");
-        MarkAt(140, "cmdMotor_1");
+        Open("h264-mp4", 200);
+        CodePhases(90, 95, 140);
         ASSERT_TRUE(window.trial().G_bMotorPhasesCoded);
-        CodeGaze(1, 100, 129, 0);
-        CodeGaze(2, 130, 149, 1);
+        CodeGaze(1, 100, 129);
+        ChooseLocation(0);
+        CodeGaze(2, 130, 149);
+        ChooseLocation(1);
         ASSERT_EQ(window.trial().G_arrGazeFr[1].lOff, 130);
         ASSERT_EQ(window.trial().G_arrGazeFr[2].lOff, 150);
     }
@@ -193,16 +139,9 @@ protected:
         EXPECT_FALSE(window.findChild<QPushButton *>("cmdPause")->isEnabled());
         EXPECT_EQ(window.video().G_dCurrentPositionInFrames, frame);
         EXPECT_EQ(window.findChild<QScrollBar *>("HScroll1")->value(), frame);
-        EXPECT_EQ(ShownFrame(frame), frame);
+        EXPECT_EQ(Shown(frame), frame);
     }
 
-    UpDown *Phase() { return window.findChild<UpDown *>("udMotorNum"); }
-    UpDown *GazeNumber() { return window.findChild<UpDown *>("udGazeNum"); }
-
-    TestHome home;
-    ScriptedDialogs dialogs;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    FrmMain window{&dialogs, clock};
     ClockPacer pacer{window, *clock};
     double pressedAt = 0;
 };
@@ -413,7 +352,7 @@ TEST_F(Replay, ClosingTheVideoInTheMiddleStopsTheReplayAndLeavesNoPlayer)
             closed = true;
             window.findChild<QAction *>("mnuFileVideoClose")->trigger();
             if (c.openAnother)
-                Open();
+                Open("h264-mp4", 200);
         };
         Press(c.keys);
         pacer.onTick = nullptr;
