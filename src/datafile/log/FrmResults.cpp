@@ -3,7 +3,10 @@
 #include "DataFileOpen.h"
 #include "ErrorLog.h"
 #include "FlexGrid.h"
+#include "FrmSort.h"
+#include "SeparatorGuard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -78,12 +81,27 @@ FrmResults::FrmResults(TaskLayout &layout, ProgramPaths &paths, DataLogState &st
     ProgressBar1->setTextVisible(false);
 
     connect(cmdUpdate, &QPushButton::clicked, this, &FrmResults::FormResultsCmdUpdate);
-    connect(cmdSort, &QPushButton::clicked, this, [this] {
-        if (m_services.ShowSortDialog)
-            m_services.ShowSortDialog();
+    connect(cmdSort, &QPushButton::clicked, this, &FrmResults::cmdSort_Click);
+
+    // The in-place editor: opened by a double-click, committed when the grid leaves its cell
+    // or gets the focus back, and never holding a character that would split the data file's
+    // line or that the file's code page can't hold (DESIGN rules 1 and 2).
+    txtEdit->setFrame(false);
+    SeparatorGuard::Guard(txtEdit, m_dialogs);
+    connect(flxResults, &FlexGrid::DblClick, this, &FrmResults::flxResults_DblClick);
+    connect(flxResults, &FlexGrid::LeaveCell, this, [this] {
+        CommitCellEdit(QStringLiteral("ErrorFormResultsLostFocus"));
+    });
+    connect(flxResults, &FlexGrid::GotFocus, this, [this] {
+        CommitCellEdit(QStringLiteral("ErrorFormResultsLostFocus"));
     });
 
     FrmResultsLoad();
+}
+
+FrmResults::~FrmResults()
+{
+    delete m_frmSort.data();
 }
 
 void FrmResults::FrmResultsLoad()
@@ -121,7 +139,12 @@ void FrmResults::FrmResultsLoad()
         for (QLabel *label : {lblTrOn, lblTrOff}) {
             label->adjustSize();
             label->resize(label->width(), int(std::nearbyint(kProgressHeight * 1.2)));
+            SetLabelColour(label, palette().color(QPalette::Window));
         }
+
+        // Key preview: the window sees every key before the control that has the focus
+        // (Part 4.105's row keys).
+        qApp->installEventFilter(this);
     } catch (const std::exception &e) {
         ReportError(Failure(QStringLiteral("ErrorFrmResultsLoad"), e));
     }
@@ -167,24 +190,16 @@ void FrmResults::resizeEvent(QResizeEvent *event)
     }
 }
 
+// The sort dialog sorts this window's grid, so it goes when the window is unloaded.
 void FrmResults::closeEvent(QCloseEvent *event)
 {
+    if (m_frmSort)
+        m_frmSort->close();
     if (m_services.CloseDataFile)
         m_services.CloseDataFile();
     if (m_services.EnableMain)
         m_services.EnableMain();
     QWidget::closeEvent(event);
-}
-
-void FrmResults::ShowTrialOnset(long frame)
-{
-    QPalette palette = lblTrOn->palette();
-    palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
-    lblTrOn->setPalette(palette);
-    lblTrOn->setAutoFillBackground(true);
-    lblTrOn->setText(QStringLiteral("Trial Onset = Frame ") + QString::number(frame));
-    lblTrOn->resize(lblTrOn->sizeHint().width(), lblTrOn->height());
-    lblTrOn->move(ProgressBar1->x() - lblTrOn->width() - 3, lblTrOn->y());
 }
 
 void FrmResults::ResetTrialProgress()
@@ -204,6 +219,9 @@ void FrmResults::ResetTrialProgress()
 
 void FrmResults::ShowDataFileClosed()
 {
+    // The grid was emptied: no edit or row mark outlives the rows it was made on.
+    DropCellEdit();
+    lPickedRow = 0;
     ShowFilePath(QString());
     ShowFilePath(QStringLiteral("Data File: Closed"));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "DataLogState.h"
+#include "FrmSort.h"
 #include "ProgramPaths.h"
 #include "TaskLayout.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -23,7 +25,6 @@ struct DataLogServices
     std::function<void()> ReadTitlesIntoGrid;
     std::function<void()> CloseDataFile;
     std::function<void()> mnuFileSave_Click;
-    std::function<void()> ShowSortDialog;
     std::function<bool()> AllGo;          // G_bAllGo: the main window has finished starting up
     std::function<long()> GazeNumber;     // the value of udGazeNum
     std::function<void()> EnableMain;     // after the window's unload
@@ -40,8 +41,11 @@ class FrmResults : public QWidget
 public:
     FrmResults(TaskLayout &layout, ProgramPaths &paths, DataLogState &state, Dialogs &dialogs,
                DataLogServices services, QWidget *parent = nullptr);
+    ~FrmResults() override;
 
     FlexGrid *grid() const { return flxResults; }
+    // The sort dialog while it exists (the Sort button creates it, its Close deletes it).
+    FrmSort *frmSort() const { return m_frmSort; }
 
     void ReadData();
     void flxResultsAddColumns(long n);
@@ -54,12 +58,33 @@ public:
     void MarkLiveRow();
     // The trial onset label beside the progress bar names the onset frame.
     void ShowTrialOnset(long frame);
+
+    // The trial progress display (Part 3.113), run by the main window whenever its frame label
+    // lblPositionFrames changes: F the current frame (G_dCurrentPositionInFrames), A the trial
+    // onset frame G_lTrOnFr, O the trial record's onset frame G_CurrentTrial.lTrialOnFr, B the
+    // trial offset frame G_lTrOffFr.
+    void lblPositionFrames_Change(double F, long A, long O, long B);
+
+    // Row operations (Part 4.105), on a whole-row selection of a saved row while a data file
+    // is open: 1 removes the row, 2 marks it, 3 moves the marked row to it. The keys Delete
+    // and Backspace, X and V run them from anywhere in the window.
+    void DeleteRow(int mode);
+    // The row marked for a move, 0 for none.
+    long PickedRow() const { return lPickedRow; }
+    // Opens the in-place editor over the current cell: with the cell's text for a character
+    // code 0 to 32, with that character alone for a printable one.
+    void StartCellEdit(short c);
+    // The grid's double-click.
+    void flxResults_DblClick();
+    // Shows the sort dialog, creating it first when it does not exist.
+    void cmdSort_Click();
     // The trial reset: the progress display shows no trial.
     void ResetTrialProgress();
     // No data file is open.
     void ShowDataFileClosed();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -70,6 +95,13 @@ private:
     void ReadLines(const QString &path);
     void PlaceLine(long r, const QString &line);
     void PaintRow(long row, const QColor &colour);
+    void Form_KeyDown(int key);
+    bool txtEdit_KeyDown(int key);
+    void CommitCellEdit(const QString &failureText);
+    void DropCellEdit();
+    void SetLabelColour(QLabel *label, const QColor &colour);
+    void FitLabel(QLabel *label);
+    void PlaceOnsetLabel();
 
     TaskLayout &m_layout;
     ProgramPaths &m_paths;
@@ -86,4 +118,10 @@ private:
     QProgressBar *ProgressBar1;
     QLabel *lblTrOn;
     QLabel *lblTrOff;
+
+    QPointer<FrmSort> m_frmSort;
+    long lPickedRow = 0;
+    // The cell the shown editor was opened over.
+    long m_editRow = -1;
+    long m_editCol = -1;
 };

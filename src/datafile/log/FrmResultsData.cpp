@@ -35,6 +35,10 @@ QString GazeTitle(long gaze, long k)
 
 void FrmResults::ReadData()
 {
+    // The reload replaces every row: an edit open over one of them and the row marked for a
+    // move lose their meaning.
+    DropCellEdit();
+    lPickedRow = 0;
     m_state.G_bIsGameData = false;
     m_state.bDataLoadIncomplete = true;
     const QString path = m_paths.G_sAppPathDataFilenameUSER;

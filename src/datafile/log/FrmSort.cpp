@@ -1,0 +1,135 @@
+#include "FrmSort.h"
+
+#include "DataFileOpen.h"
+#include "DataLogRows.h"
+#include "FlexGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+template<class Widget> Widget *Named(const QString &name, QWidget *parent)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+int Pixels(double twips)
+{
+    return int(std::nearbyint(twips / 15.0));
+}
+
+constexpr long kLastKeyColumn = 12;
+
+} // namespace
+
+FrmSort::FrmSort(FlexGrid &flxResults, std::function<void()> sorted)
+    : QWidget(nullptr, Qt::Dialog)
+    , m_grid(flxResults)
+    , m_sorted(std::move(sorted))
+    , lblSortBy(Named<QLabel>(QStringLiteral("lblSortBy"), this))
+    , cboSort(Named<QComboBox>(QStringLiteral("cboSort"), this))
+    , optSortAscOrDesc_0(Named<QRadioButton>(QStringLiteral("optSortAscOrDesc_0"), this))
+    , optSortAscOrDesc_1(Named<QRadioButton>(QStringLiteral("optSortAscOrDesc_1"), this))
+    , cmdSort(Named<QPushButton>(QStringLiteral("cmdSort"), this))
+    , cmdCancel(Named<QPushButton>(QStringLiteral("cmdCancel"), this))
+{
+    setObjectName(QStringLiteral("frmSort"));
+    setWindowTitle(QStringLiteral("Sort Data"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Pixels(4680), Pixels(3480));
+
+    lblSortBy->setText(QStringLiteral("Sort By"));
+    lblSortBy->move(Pixels(480), Pixels(480));
+    lblSortBy->adjustSize();
+    cboSort->setGeometry(Pixels(480), Pixels(840), Pixels(1575), cboSort->sizeHint().height());
+    optSortAscOrDesc_0->setText(QStringLiteral("Ascending"));
+    optSortAscOrDesc_0->move(Pixels(2520), Pixels(840));
+    optSortAscOrDesc_0->adjustSize();
+    optSortAscOrDesc_1->setText(QStringLiteral("Descending"));
+    optSortAscOrDesc_1->move(Pixels(2520), Pixels(1200));
+    optSortAscOrDesc_1->adjustSize();
+    cmdSort->setText(QStringLiteral("Sort"));
+    cmdSort->setGeometry(Pixels(3480), Pixels(2160), Pixels(975), Pixels(375));
+    cmdCancel->setText(QStringLiteral("Close"));
+    cmdCancel->setGeometry(Pixels(3480), Pixels(2640), Pixels(975), Pixels(375));
+
+    FormLoad();
+
+    connect(cboSort, &QComboBox::currentIndexChanged, this, &FrmSort::cboSort_Click);
+    connect(optSortAscOrDesc_0, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            lSortOrder = 1;
+    });
+    connect(optSortAscOrDesc_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            lSortOrder = 2;
+    });
+    connect(cmdSort, &QPushButton::clicked, this, &FrmSort::cmdSort_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Each step that fails is skipped: a grid narrower than thirteen columns offers the columns it
+// has, and "None" after them.
+void FrmSort::FormLoad()
+{
+    optSortAscOrDesc_0->setChecked(true);
+    lSortOrder = 1;
+    vSortKey = -1;
+    if (!IsDataFileOpen())
+        return;
+    const QSignalBlocker blocker(cboSort);
+    try {
+        m_grid.SetRow(0);
+        for (long col = 0; col <= kLastKeyColumn && col < m_grid.Cols(); ++col) {
+            m_grid.SetCol(col);
+            cboSort->addItem(m_grid.Text());
+            ++m_columnEntries;
+        }
+    } catch (const std::exception &) {
+    }
+    cboSort->addItem(QStringLiteral("None"));
+    // A drop-down list starts with nothing chosen.
+    cboSort->setCurrentIndex(-1);
+}
+
+void FrmSort::cboSort_Click()
+{
+    vSortKey = -1;
+    const int index = cboSort->currentIndex();
+    if (index >= 0 && index < m_columnEntries)
+        vSortKey = short(index);
+}
+
+// Only saved rows take part, whatever is selected: the title row and the live row keep their
+// places. The grid's sort is a total order (numbers by value before texts), so a column mixing
+// numbers and texts sorts too.
+void FrmSort::cmdSort_Click()
+{
+    const long row = m_grid.Row();
+    const long rowSel = m_grid.RowSel();
+    if (vSortKey < 0)
+        return;
+    const auto range = SortRange(row, rowSel, m_grid.Rows());
+    if (!range || vSortKey >= m_grid.Cols())
+        return;
+    try {
+        m_grid.SetRow(range->first);
+        m_grid.SetCol(vSortKey);
+        m_grid.SetRowSel(range->second);
+        m_grid.SetColSel(vSortKey);
+        m_grid.SetSort(lSortOrder == 2 ? FlexSort::GenericDescending : FlexSort::GenericAscending);
+    } catch (const std::exception &) {
+        return;
+    }
+    if (m_sorted)
+        m_sorted();
+}
