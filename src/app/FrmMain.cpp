@@ -398,6 +398,13 @@ ChooserServices FrmMain::ChooserServicesFor()
     return services;
 }
 
+// The trial progress display follows the frame label.
+void FrmMain::lblPositionFrames_Change()
+{
+    m_frmResults->lblPositionFrames_Change(m_video.G_dCurrentPositionInFrames, m_trial.G_lTrOnFr,
+                                           m_trial.G_CurrentTrial.lTrialOnFr, m_trial.G_lTrOffFr);
+}
+
 void FrmMain::ReturnFocusToMain()
 {
     if (!isVisible())
@@ -435,6 +442,9 @@ VideoPlaybackServices FrmMain::PlaybackServices()
     };
     services.ShowRunningTimecode = [this] {
         ShowRunningTimecode(m_timecode, m_video, m_controls.lblDYATimecode);
+    };
+    services.lblPositionFrames_Change = [this] {
+        lblPositionFrames_Change();
     };
     services.GazeResults = [this] {
         const auto &results = m_controls.txtGazeResult;

@@ -85,6 +85,7 @@ private:
     TaskSetupServices TaskServices();
     ChooserServices ChooserServicesFor();
     void ReturnFocusToMain();
+    void lblPositionFrames_Change();
     void ShowTwoVideoDialog();
     void ShowTimecodeDialog();
 

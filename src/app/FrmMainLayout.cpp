@@ -132,6 +132,7 @@ void FrmMain::Place_lbls_frmMain()
     m_controls.udGazeNum->setValue(1);
     for (QComboBox *list : m_controls.cboConditions)
         list->clear();
+    lblPositionFrames_Change();
     ApplyTimecodeFormat(QStringLiteral("Place_lbls_frmMain"), m_timecode,
                         m_controls.lblDYATimecode);
     m_frmResults->show();

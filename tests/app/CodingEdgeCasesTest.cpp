@@ -556,8 +556,6 @@ TEST_F(CodingEdges, ALocationOrNameThatTheDataFileCantHoldIsRefusedWhereItIsType
 // update selected.
 TEST_F(CodingEdges, LoadingTheDataFileLeavesTheLiveRowsLastCellCurrent)
 {
-    GTEST_SKIP() << "the load returns the current cell to the column the live row's update "
-                    "left selected";
     Open("h264-mp4", 120);
     window.paths().G_sAppPathDataFilenameUSER = home.file("trials.csv");
     WriteBytes(window.paths().G_sAppPathDataFilenameUSER,

@@ -1,4 +1,4 @@
-// Part 4.105: deleting, marking and moving saved rows of the data log with the keys, and the
+// Deleting, marking and moving saved rows of the data log with the keys, and the
 // in-place editor of its cells.
 #include "DataLogWindow.h"
 
@@ -73,8 +73,7 @@ class RowKeysClosedTest : public DataLogWindowTest, public ::testing::WithParamI
 TEST_P(RowKeysClosedTest, WithNoDataFileOpenNoKeyChangesARow)
 {
     OpenEightRows();
-    WriteSetting(QStringLiteral("UserDataFilePathNowOpen"),
-                 QString::fromUtf8(GetParam().setting));
+    WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), QString::fromUtf8(GetParam().setting));
     SelectWholeRow(3);
     Press(Qt::Key_Delete);
     Press(Qt::Key_X);
@@ -128,13 +127,14 @@ TEST_P(RowKeysSelectionTest, NoKeyActsWithoutAWholeRowSelectionOfASavedRow)
     EXPECT_EQ(RowIds(), kEight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, RowKeysSelectionTest,
-    ::testing::Values(SelectionCase{"OneCell", 3, 2, 3, 2}, SelectionCase{"SeveralCells", 3, 1, 3, 4},
-                      SelectionCase{"SeveralRows", 3, 1, 5, -1},
-                      SelectionCase{"FromTheFixedColumn", 3, 0, 3, -1},
-                      SelectionCase{"TitleRow", 0, 1, 0, -1}, SelectionCase{"LiveRow", -1, 1, -1, -1}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Selections, RowKeysSelectionTest,
+                         ::testing::Values(SelectionCase{"OneCell", 3, 2, 3, 2},
+                                           SelectionCase{"SeveralCells", 3, 1, 3, 4},
+                                           SelectionCase{"SeveralRows", 3, 1, 5, -1},
+                                           SelectionCase{"FromTheFixedColumn", 3, 0, 3, -1},
+                                           SelectionCase{"TitleRow", 0, 1, 0, -1},
+                                           SelectionCase{"LiveRow", -1, 1, -1, -1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RowKeysTest, XOnRowThreeAndVOnRowSixMovesTheThirdRowToSix)
 {

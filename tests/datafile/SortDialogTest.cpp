@@ -1,4 +1,4 @@
-// Part 4.106: the sort dialog orders the saved rows of the data log by one of its first
+// The sort dialog orders the saved rows of the data log by one of its first
 // thirteen columns.
 #include "DataLogWindow.h"
 
@@ -58,15 +58,16 @@ TEST_F(SortDialogTest, OpensWithTheTitlesOfColumnsZeroToTwelveNothingChosenAndAs
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Sort Data");
     EXPECT_EQ(dialog->parent(), nullptr) << "without an owner";
-    EXPECT_EQ(KeyBoxEntries(dialog),
-              (QStringList{"Row", "Media", "Subject", "Subj#", "Trial#", "Cond1", "Cond2", "Cond3",
-                           "Cond4", "Outcome", "Trial On TC", "Trial On Fr", "Trial Duration",
-                           "None"}))
+    EXPECT_EQ(
+        KeyBoxEntries(dialog),
+        (QStringList{"Row", "Media", "Subject", "Subj#", "Trial#", "Cond1", "Cond2", "Cond3",
+                     "Cond4", "Outcome", "Trial On TC", "Trial On Fr", "Trial Duration", "None"}))
         << "the phase columns after column 12 can't be chosen";
     EXPECT_EQ(KeyBox(dialog)->currentIndex(), -1);
     EXPECT_EQ(dialog->SortKey(), -1);
     EXPECT_EQ(dialog->SortOrder(), 1);
-    EXPECT_TRUE(dialog->findChild<QRadioButton *>(QStringLiteral("optSortAscOrDesc_0"))->isChecked());
+    EXPECT_TRUE(
+        dialog->findChild<QRadioButton *>(QStringLiteral("optSortAscOrDesc_0"))->isChecked());
     EXPECT_EQ(grid().Row(), 0);
     EXPECT_EQ(grid().Col(), 12);
 }

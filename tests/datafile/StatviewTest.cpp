@@ -1,4 +1,4 @@
-// The per-subject Statview file (Part 4.108), written with its switch turned on: the caller
+// The per-subject Statview file, written with its switch turned on: the caller
 // (SaveTrialToData) only calls it while G_b_SAVE_STATVIEW_DATA is set.
 #include "StatviewFile.h"
 

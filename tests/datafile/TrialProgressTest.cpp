@@ -1,8 +1,8 @@
-// Part 3.113: the trial progress display, as a pure rule and on the data log window.
+// The trial progress display, as a pure rule and on the data log window.
+#include "TrialProgress.h"
 #include "FrmResults.h"
 #include "ScriptedDialogs.h"
 #include "TestHome.h"
-#include "TrialProgress.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -101,12 +101,9 @@ protected:
         return window->findChild<QLabel *>(QString::fromLatin1(name));
     }
     QProgressBar *Bar() const { return window->findChild<QProgressBar *>("ProgressBar1"); }
-    QColor Colour(const char *name) const
-    {
-        return Label(name)->palette().color(QPalette::Window);
-    }
+    QColor Colour(const char *name) const { return Label(name)->palette().color(QPalette::Window); }
     QColor WindowColour() const { return window->palette().color(QPalette::Window); }
-    // The trial of the Part's examples: onset 100, offset 250.
+    // A trial from onset 100 to offset 250.
     void At(double frame) { window->lblPositionFrames_Change(frame, 100, 100, 250); }
     void ExpectOnsetLabelJustLeftOfTheBar() const
     {

@@ -11,7 +11,7 @@ struct DataLogState
     // failed or stopped part way. A rewrite from the grid would then lose trials, so the
     // rewrite refuses while this is set.
     bool bDataLoadIncomplete = true;
-    // In-place editing of the data log's cells is allowed; set from start-up on (Part 0.5) and
+    // In-place editing of the data log's cells is allowed; set from start-up on and
     // cleared by nothing.
     bool G_b_ALLOW_EDIT_FLEXGRID = true;
 };

@@ -89,12 +89,10 @@ FrmResults::FrmResults(TaskLayout &layout, ProgramPaths &paths, DataLogState &st
     txtEdit->setFrame(false);
     SeparatorGuard::Guard(txtEdit, m_dialogs);
     connect(flxResults, &FlexGrid::DblClick, this, &FrmResults::flxResults_DblClick);
-    connect(flxResults, &FlexGrid::LeaveCell, this, [this] {
-        CommitCellEdit(QStringLiteral("ErrorFormResultsLostFocus"));
-    });
-    connect(flxResults, &FlexGrid::GotFocus, this, [this] {
-        CommitCellEdit(QStringLiteral("ErrorFormResultsLostFocus"));
-    });
+    connect(flxResults, &FlexGrid::LeaveCell, this,
+            [this] { CommitCellEdit(QStringLiteral("ErrorFormResultsLostFocus")); });
+    connect(flxResults, &FlexGrid::GotFocus, this,
+            [this] { CommitCellEdit(QStringLiteral("ErrorFormResultsLostFocus")); });
 
     FrmResultsLoad();
 }
@@ -143,7 +141,7 @@ void FrmResults::FrmResultsLoad()
         }
 
         // Key preview: the window sees every key before the control that has the focus
-        // (Part 4.105's row keys).
+        // (the row keys).
         qApp->installEventFilter(this);
     } catch (const std::exception &e) {
         ReportError(Failure(QStringLiteral("ErrorFrmResultsLoad"), e));

@@ -59,13 +59,13 @@ public:
     // The trial onset label beside the progress bar names the onset frame.
     void ShowTrialOnset(long frame);
 
-    // The trial progress display (Part 3.113), run by the main window whenever its frame label
+    // The trial progress display, run by the main window whenever its frame label
     // lblPositionFrames changes: F the current frame (G_dCurrentPositionInFrames), A the trial
     // onset frame G_lTrOnFr, O the trial record's onset frame G_CurrentTrial.lTrialOnFr, B the
     // trial offset frame G_lTrOffFr.
     void lblPositionFrames_Change(double F, long A, long O, long B);
 
-    // Row operations (Part 4.105), on a whole-row selection of a saved row while a data file
+    // Row operations, on a whole-row selection of a saved row while a data file
     // is open: 1 removes the row, 2 marks it, 3 moves the marked row to it. The keys Delete
     // and Backspace, X and V run them from anywhere in the window.
     void DeleteRow(int mode);

@@ -60,6 +60,8 @@ void FrmResults::ReadData()
     if (m_services.UpdateFlexGrid)
         m_services.UpdateFlexGrid(1, QStringLiteral("frmResults ReadData"));
     MarkLiveRow();
+    // The load leaves the live row's last cell current.
+    flxResults->SetCol(flxResults->Cols() - 1);
 
     const bool allGo = m_services.AllGo && m_services.AllGo();
     if (!allGo)

@@ -1,4 +1,4 @@
-// Part 3.113: the trial progress display, the progress bar and its two labels.
+// The trial progress display: the progress bar and its two labels.
 #include "FrmResults.h"
 
 #include "TrialProgress.h"

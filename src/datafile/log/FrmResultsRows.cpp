@@ -1,4 +1,4 @@
-// Part 4.105: the row operations (delete, mark and move a saved row) and the in-place editor of
+// The row operations (delete, mark and move a saved row) and the in-place editor of
 // the data log's cells.
 #include "FrmResults.h"
 
@@ -226,9 +226,7 @@ bool FrmResults::txtEdit_KeyDown(int key)
 void FrmResults::cmdSort_Click()
 {
     if (!m_frmSort) {
-        m_frmSort = new FrmSort(*flxResults, [this] {
-            lPickedRow = 0;
-        });
+        m_frmSort = new FrmSort(*flxResults, [this] { lPickedRow = 0; });
     }
     m_frmSort->show();
     m_frmSort->raise();

@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The sort dialog "Sort Data" (Part 4.106): orders the saved rows of the data log by one of
+// The sort dialog "Sort Data": orders the saved rows of the data log by one of
 // its first thirteen columns, ascending or descending. Modeless and without an owner; the data
 // log shows it and closes it with itself. The key box is filled once, when the dialog is
 // created, from the header row of the grid, and only while a data file is open.

@@ -18,8 +18,8 @@ TrialProgressView TrialProgressAt(double F, long A, long O, long B)
             if (F == double(B)) {
                 offset.colour = ProgressColour::Yellow;
             } else {
-                offset.caption += QStringLiteral("  +") +
-                                  WholeToText((long long)RoundHalfEven(F - double(B)));
+                offset.caption +=
+                    QStringLiteral("  +") + WholeToText((long long)RoundHalfEven(F - double(B)));
                 offset.colour = ProgressColour::Red;
             }
         }

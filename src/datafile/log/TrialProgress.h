@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The trial progress display of the data log (Part 3.113): where the current frame lies
+// The trial progress display of the data log: where the current frame lies
 // against the coded trial, as the progress bar and its two labels show it. Frames are those of
 // video 1:
 //   F  the current frame (G_dCurrentPositionInFrames, a whole number)

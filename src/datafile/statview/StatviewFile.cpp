@@ -21,7 +21,7 @@ constexpr int kDivisionByZero = 11;
 constexpr int kBadFileName = 52;
 constexpr int kFileError = 0;
 
-// The Part's error step: the step reached, the number and the description; ReportError adds
+// The error step: the step reached, the number and the description; ReportError adds
 // the date and time.
 void Report(const QString &progress, int number, const QString &description)
 {
@@ -35,8 +35,8 @@ FileResult ReportedFailure(const QString &progress, int number, const QString &r
     return FileResult::Failed(reason);
 }
 
-// Single precision, as the Part gives it: 1000/30 (33.333332) or 1000/25; 0 for any other
-// standard.
+// Single precision, as the Statview file always had it: 1000/30 (33.333332) or 1000/25; 0 for any
+// other standard.
 float FrameDuration(const QString &sNTSC_or_PAL)
 {
     if (sNTSC_or_PAL == QLatin1String("NTSC"))

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-// The per-subject Statview file (Part 4.108): one file per subject in the Data folder, named
+// The per-subject Statview file: one file per subject in the Data folder, named
 // "D-SV_", the subject, ".csv"; one line per motor phase or gaze of a saved trial (whichever
 // are more), the trial's own columns repeated on every line, onsets and offsets as video
 // frames. Lines are only ever appended.
@@ -28,7 +28,7 @@ struct StatviewTrial
     const ProgramPaths &paths;
     QString G_sNTSC_or_PAL; // "NTSC", "PAL"; anything else has no frame duration
     long G_lState = 1;      // 3, the game video: nothing is written
-    // The gazes the lines carry; without it, GetFullyCodedGazes (Part 3.102) as the Part says.
+    // The gazes the lines carry; without it, the fully coded gazes (GetFullyCodedGazes).
     std::optional<long> gazes = std::nullopt;
 };
 
@@ -47,7 +47,7 @@ FileResult SaveTrialToStatviewData_VideoFrames(const StatviewTrial &in);
 std::optional<QString> StatviewFilePath(const QString &dataFolder, const QString &subject,
                                         QString *reason = nullptr);
 
-// The 35 titles of the Part's title list, index 0 to 34 (entries 5 to 8 from G_sColumnTitles,
+// The file's 35 titles, index 0 to 34 (entries 5 to 8 from G_sColumnTitles,
 // "Cond1" to "Cond4" where that list is shorter).
 QStringList StatviewTitleList(const TaskLayout &layout);
 // The titles of the header line, one over each cell of a data line: for a golf task the whole

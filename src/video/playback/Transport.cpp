@@ -182,6 +182,8 @@ void VideoPlayback::DisableVideoControlButtons()
     m_controls.lblDYATimecode->setText(QStringLiteral("00:00:00:00"));
     m_controls.lblPositionMs->setText(QStringLiteral("sec: 0"));
     m_controls.lblPositionFrames->setText(QStringLiteral("fr: 0"));
+    if (m_services.lblPositionFrames_Change)
+        m_services.lblPositionFrames_Change();
     if (m_timer1)
         m_timer1->stop();
 }
