@@ -5,6 +5,7 @@
 #include "FrmChooseLocation.h"
 #include "FrmOpenMultipleVideos.h"
 #include "FrmTimecode.h"
+#include "NamedWidget.h"
 #include "QtDialogs.h"
 #include "RunningTimecode.h"
 #include "SeparatorGuard.h"
@@ -30,16 +31,9 @@
 
 namespace {
 
-template<class Widget> Widget *Named(QWidget *parent, const QString &name)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLabel *PlainLabel(QWidget *parent, const QString &name, const QString &text = QString())
 {
-    QLabel *label = Named<QLabel>(parent, name);
+    QLabel *label = NamedWidget<QLabel>(parent, name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
@@ -48,7 +42,7 @@ QLabel *PlainLabel(QWidget *parent, const QString &name, const QString &text = Q
 QPushButton *PictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap picture,
                            const QString &tip)
 {
-    QPushButton *button = Named<QPushButton>(parent, name);
+    QPushButton *button = NamedWidget<QPushButton>(parent, name);
     button->setIcon(parent->style()->standardIcon(picture));
     button->setToolTip(tip);
     button->setFocusPolicy(Qt::NoFocus);
@@ -141,18 +135,18 @@ void FrmMain::CreateControls()
     m_controls.frmMain = this;
 
     PlainLabel(central, QStringLiteral("lblName"), QStringLiteral("Subject"));
-    m_controls.txtName = Named<QLineEdit>(central, QStringLiteral("txtName"));
+    m_controls.txtName = NamedWidget<QLineEdit>(central, QStringLiteral("txtName"));
     PlainLabel(central, QStringLiteral("lblFileName"), QStringLiteral("Media"));
-    m_controls.txtFileName = Named<QLineEdit>(central, QStringLiteral("txtFileName"));
+    m_controls.txtFileName = NamedWidget<QLineEdit>(central, QStringLiteral("txtFileName"));
 
     PlainLabel(central, QStringLiteral("lblSubjectNum"), QStringLiteral("Subj#"));
-    m_controls.txtSubjectNum = Named<QLineEdit>(central, QStringLiteral("txtSubjectNum"));
+    m_controls.txtSubjectNum = NamedWidget<QLineEdit>(central, QStringLiteral("txtSubjectNum"));
     PlainLabel(central, QStringLiteral("lblTrialNumber"), QStringLiteral("Trial#"));
-    m_controls.txtTrialNumber = Named<QLineEdit>(central, QStringLiteral("txtTrialNumber"));
-    m_controls.ud1 = Named<UpDown>(central, QStringLiteral("ud1"));
+    m_controls.txtTrialNumber = NamedWidget<QLineEdit>(central, QStringLiteral("txtTrialNumber"));
+    m_controls.ud1 = NamedWidget<UpDown>(central, QStringLiteral("ud1"));
     m_controls.ud1->setRange(0, 32767);
 
-    auto *conditions = Named<QGroupBox>(central, QStringLiteral("fraConditions"));
+    auto *conditions = NamedWidget<QGroupBox>(central, QStringLiteral("fraConditions"));
     conditions->setTitle(QStringLiteral("Conditions"));
     const QStringList labelNames = {QStringLiteral("lblCondition"), QStringLiteral("lblCondition2"),
                                     QStringLiteral("lblCondition3"),
@@ -161,65 +155,66 @@ void FrmMain::CreateControls()
                                   QStringLiteral("txtCondition3"), QStringLiteral("txtCondition4")};
     for (std::size_t k = 0; k < 4; ++k) {
         m_controls.lblCondition[k] = PlainLabel(conditions, labelNames[qsizetype(k)]);
-        m_controls.txtCondition[k] = Named<QLineEdit>(conditions, boxNames[qsizetype(k)]);
+        m_controls.txtCondition[k] = NamedWidget<QLineEdit>(conditions, boxNames[qsizetype(k)]);
     }
     for (std::size_t k = 0; k < 5; ++k) {
         m_controls.cboConditions[k] =
-            Named<QComboBox>(conditions, QStringLiteral("cboConditions_%1").arg(k));
+            NamedWidget<QComboBox>(conditions, QStringLiteral("cboConditions_%1").arg(k));
         m_controls.cboConditions[k]->setEditable(true);
         m_controls.cboConditions[k]->setInsertPolicy(QComboBox::NoInsert);
     }
     PlainLabel(conditions, QStringLiteral("lblOutcome"), QStringLiteral("Outcome"));
-    m_controls.txtAccuracy = Named<QLineEdit>(conditions, QStringLiteral("txtAccuracy"));
+    m_controls.txtAccuracy = NamedWidget<QLineEdit>(conditions, QStringLiteral("txtAccuracy"));
 
-    auto *motor = Named<QGroupBox>(central, QStringLiteral("fraMotor"));
+    auto *motor = NamedWidget<QGroupBox>(central, QStringLiteral("fraMotor"));
     motor->setTitle(QStringLiteral("Motor Phase"));
-    m_controls.udMotorNum = Named<UpDown>(motor, QStringLiteral("udMotorNum"));
+    m_controls.udMotorNum = NamedWidget<UpDown>(motor, QStringLiteral("udMotorNum"));
     for (std::size_t i = 0; i < 8; ++i) {
-        m_controls.cmdMotor[i] = Named<QPushButton>(motor, QStringLiteral("cmdMotor_%1").arg(i));
+        m_controls.cmdMotor[i] =
+            NamedWidget<QPushButton>(motor, QStringLiteral("cmdMotor_%1").arg(i));
         m_controls.txtMotorFrame[i] =
-            Named<QLineEdit>(motor, QStringLiteral("txtMotorFrame_%1").arg(i));
+            NamedWidget<QLineEdit>(motor, QStringLiteral("txtMotorFrame_%1").arg(i));
         m_controls.txtMotorResult[i] =
-            Named<QLineEdit>(motor, QStringLiteral("txtMotorResult_%1").arg(i));
+            NamedWidget<QLineEdit>(motor, QStringLiteral("txtMotorResult_%1").arg(i));
         m_controls.txtMotorResult[i]->setReadOnly(true);
     }
 
-    auto *gaze = Named<QGroupBox>(central, QStringLiteral("fraGaze"));
+    auto *gaze = NamedWidget<QGroupBox>(central, QStringLiteral("fraGaze"));
     gaze->setTitle(QStringLiteral("Gaze"));
-    m_controls.txtGazeNum = Named<QLineEdit>(gaze, QStringLiteral("txtGazeNum"));
+    m_controls.txtGazeNum = NamedWidget<QLineEdit>(gaze, QStringLiteral("txtGazeNum"));
     m_controls.txtGazeNum->setReadOnly(true);
-    m_controls.udGazeNum = Named<UpDown>(gaze, QStringLiteral("udGazeNum"));
+    m_controls.udGazeNum = NamedWidget<UpDown>(gaze, QStringLiteral("udGazeNum"));
     m_controls.udGazeNum->setBuddy(m_controls.txtGazeNum);
     for (std::size_t i = 0; i < 2; ++i) {
-        m_controls.cmdGaze[i] = Named<QPushButton>(gaze, QStringLiteral("cmdGaze_%1").arg(i));
+        m_controls.cmdGaze[i] = NamedWidget<QPushButton>(gaze, QStringLiteral("cmdGaze_%1").arg(i));
         m_controls.cmdGaze[i]->setText(QStringLiteral("Gaze 1 %1").arg(i == 0 ? "on" : "off"));
         m_controls.txtGazeFrame[i] =
-            Named<QLineEdit>(gaze, QStringLiteral("txtGazeFrame_%1").arg(i));
+            NamedWidget<QLineEdit>(gaze, QStringLiteral("txtGazeFrame_%1").arg(i));
     }
     const char *results[] = {"Duration", "Type", "Location"};
     for (std::size_t i = 0; i < 3; ++i) {
-        QLineEdit *box = Named<QLineEdit>(gaze, QStringLiteral("txtGazeResult_%1").arg(i));
+        QLineEdit *box = NamedWidget<QLineEdit>(gaze, QStringLiteral("txtGazeResult_%1").arg(i));
         box->setReadOnly(true);
         box->setPlaceholderText(QString::fromLatin1(results[i]));
         m_controls.txtGazeResult[i] = box;
     }
 
-    auto *measure = Named<QGroupBox>(central, QStringLiteral("fraFV"));
+    auto *measure = NamedWidget<QGroupBox>(central, QStringLiteral("fraFV"));
     measure->setTitle(QStringLiteral("FV"));
-    m_controls.cmdComputeFV = Named<QPushButton>(measure, QStringLiteral("cmdComputeFV"));
+    m_controls.cmdComputeFV = NamedWidget<QPushButton>(measure, QStringLiteral("cmdComputeFV"));
     m_controls.cmdComputeFV->setText(QStringLiteral("Compute FV"));
     for (std::size_t i = 4; i < 8; ++i) {
-        QLineEdit *box = Named<QLineEdit>(measure, QStringLiteral("txtGazeFrame_%1").arg(i));
+        QLineEdit *box = NamedWidget<QLineEdit>(measure, QStringLiteral("txtGazeFrame_%1").arg(i));
         box->setReadOnly(true);
         m_controls.txtGazeFrame[i] = box;
     }
-    m_controls.lstMotorPhases = Named<QListWidget>(central, QStringLiteral("lstMotorPhases"));
-    m_controls.cmdAddTrial = Named<QPushButton>(central, QStringLiteral("cmdAddTrial"));
+    m_controls.lstMotorPhases = NamedWidget<QListWidget>(central, QStringLiteral("lstMotorPhases"));
+    m_controls.cmdAddTrial = NamedWidget<QPushButton>(central, QStringLiteral("cmdAddTrial"));
     m_controls.cmdAddTrial->setText(QStringLiteral("Add Trial"));
-    m_controls.cmdReset = Named<QPushButton>(central, QStringLiteral("cmdReset"));
+    m_controls.cmdReset = NamedWidget<QPushButton>(central, QStringLiteral("cmdReset"));
     m_controls.cmdReset->setText(QStringLiteral("Reset"));
 
-    m_controls.HScroll1 = Named<QScrollBar>(central, QStringLiteral("HScroll1"));
+    m_controls.HScroll1 = NamedWidget<QScrollBar>(central, QStringLiteral("HScroll1"));
     m_controls.HScroll1->setOrientation(Qt::Horizontal);
     // Like a scroll bar that reports its end of a drag: the drag itself seeks as it goes, the
     // change seeks once more to the exact frame.
@@ -235,7 +230,8 @@ void FrmMain::CreateControls()
     m_controls.cmdFrAdv = PictureButton(central, QStringLiteral("cmdFrAdv"),
                                         QStyle::SP_MediaSeekForward, "Frame Advance");
     for (std::size_t i = 0; i < 2; ++i) {
-        QLabel *direction = Named<QLabel>(central, QStringLiteral("imgVideoDirection_%1").arg(i));
+        QLabel *direction =
+            NamedWidget<QLabel>(central, QStringLiteral("imgVideoDirection_%1").arg(i));
         direction->setPixmap(
             style()
                 ->standardIcon(i == 0 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight)
@@ -249,14 +245,14 @@ void FrmMain::CreateControls()
     m_controls.lblDYATimecode = PlainLabel(central, QStringLiteral("lblDYATimecode"));
     m_controls.lblDYATimecode->setToolTip(
         QStringLiteral("Double-Click to enter the recorder's timecode"));
-    m_controls.sldVideoSpeed = Named<QSlider>(central, QStringLiteral("sldVideoSpeed"));
+    m_controls.sldVideoSpeed = NamedWidget<QSlider>(central, QStringLiteral("sldVideoSpeed"));
     m_controls.sldVideoSpeed->setOrientation(Qt::Horizontal);
     m_controls.sldVideoSpeed->setRange(1, 6);
     m_controls.sldVideoSpeed->setPageStep(1);
     m_controls.sldVideoSpeed->setTickPosition(QSlider::TicksBelow);
-    m_controls.txtSpeedValue = Named<QLineEdit>(central, QStringLiteral("txtSpeedValue"));
+    m_controls.txtSpeedValue = NamedWidget<QLineEdit>(central, QStringLiteral("txtSpeedValue"));
     m_controls.txtSpeedValue->setReadOnly(true);
-    m_controls.txtSession = Named<QLineEdit>(central, QStringLiteral("txtSession"));
+    m_controls.txtSession = NamedWidget<QLineEdit>(central, QStringLiteral("txtSession"));
     m_controls.lblTestGame = PlainLabel(central, QStringLiteral("lblTestGame"));
     m_controls.lblTestGame2 = PlainLabel(central, QStringLiteral("lblTestGame2"));
 }

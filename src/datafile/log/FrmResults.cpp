@@ -4,7 +4,9 @@
 #include "ErrorLog.h"
 #include "FlexGrid.h"
 #include "FrmSort.h"
+#include "NamedWidget.h"
 #include "SeparatorGuard.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,28 +23,16 @@
 
 namespace {
 
-template<class Widget> Widget *Named(const QString &name, QWidget *parent)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-int Pixels(double twips)
-{
-    return int(std::nearbyint(twips / 15.0));
-}
-
 QString Failure(const QString &prefix, const std::exception &e)
 {
     return prefix + QStringLiteral(". 0. ") + QString::fromLocal8Bit(e.what()) +
            QStringLiteral(".");
 }
 
-const int kButtonTop = Pixels(120);
-const int kButtonWidth = Pixels(1300);
-const int kButtonHeight = Pixels(375);
-const int kProgressHeight = Pixels(265);
+const int kButtonTop = TwipsToPixels(120);
+const int kButtonWidth = TwipsToPixels(1300);
+const int kButtonHeight = TwipsToPixels(375);
+const int kProgressHeight = TwipsToPixels(265);
 
 // Columns 0 to 19 as the window first shows them; the phase and gaze columns are sized by the
 // task set-up.
@@ -60,15 +50,15 @@ FrmResults::FrmResults(TaskLayout &layout, ProgramPaths &paths, DataLogState &st
     , m_state(state)
     , m_dialogs(dialogs)
     , m_services(std::move(services))
-    , flxResults(Named<FlexGrid>(QStringLiteral("flxResults"), this))
-    , cmdSort(Named<QPushButton>(QStringLiteral("cmdSort"), this))
-    , cmdUpdate(Named<QPushButton>(QStringLiteral("cmdUpdate"), this))
-    , cmdSaveChanges(Named<QPushButton>(QStringLiteral("cmdSaveChanges"), this))
-    , lblFilePath(Named<QLabel>(QStringLiteral("lblFilePath"), this))
-    , txtEdit(Named<QLineEdit>(QStringLiteral("txtEdit"), this))
-    , ProgressBar1(Named<QProgressBar>(QStringLiteral("ProgressBar1"), this))
-    , lblTrOn(Named<QLabel>(QStringLiteral("lblTrOn"), this))
-    , lblTrOff(Named<QLabel>(QStringLiteral("lblTrOff"), this))
+    , flxResults(NamedWidget<FlexGrid>(this, QStringLiteral("flxResults")))
+    , cmdSort(NamedWidget<QPushButton>(this, QStringLiteral("cmdSort")))
+    , cmdUpdate(NamedWidget<QPushButton>(this, QStringLiteral("cmdUpdate")))
+    , cmdSaveChanges(NamedWidget<QPushButton>(this, QStringLiteral("cmdSaveChanges")))
+    , lblFilePath(NamedWidget<QLabel>(this, QStringLiteral("lblFilePath")))
+    , txtEdit(NamedWidget<QLineEdit>(this, QStringLiteral("txtEdit")))
+    , ProgressBar1(NamedWidget<QProgressBar>(this, QStringLiteral("ProgressBar1")))
+    , lblTrOn(NamedWidget<QLabel>(this, QStringLiteral("lblTrOn")))
+    , lblTrOff(NamedWidget<QLabel>(this, QStringLiteral("lblTrOff")))
 {
     setObjectName(QStringLiteral("frmResults"));
     setWindowTitle(QStringLiteral("Data Progress Log"));
@@ -126,7 +116,7 @@ void FrmResults::FrmResultsLoad()
         ShowFilePath(QStringLiteral("Data File: Closed"));
 
         for (long col = 0; col < long(kColumnTwips.size()) && col < flxResults->Cols(); ++col)
-            flxResults->SetColWidth(col, Pixels(kColumnTwips[std::size_t(col)]));
+            flxResults->SetColWidth(col, TwipsToPixels(kColumnTwips[std::size_t(col)]));
         for (long col : {4, 5, 6, 7, 13})
             if (col < flxResults->Cols())
                 flxResults->SetColAlignment(col, Qt::AlignTop | Qt::AlignLeft);

@@ -3,6 +3,8 @@
 #include "DataFileOpen.h"
 #include "DataLogRows.h"
 #include "FlexGrid.h"
+#include "NamedWidget.h"
+#include "Twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,18 +17,6 @@
 
 namespace {
 
-template<class Widget> Widget *Named(const QString &name, QWidget *parent)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-int Pixels(double twips)
-{
-    return int(std::nearbyint(twips / 15.0));
-}
-
 constexpr long kLastKeyColumn = 12;
 
 } // namespace
@@ -35,32 +25,35 @@ FrmSort::FrmSort(FlexGrid &flxResults, std::function<void()> sorted)
     : QWidget(nullptr, Qt::Dialog)
     , m_grid(flxResults)
     , m_sorted(std::move(sorted))
-    , lblSortBy(Named<QLabel>(QStringLiteral("lblSortBy"), this))
-    , cboSort(Named<QComboBox>(QStringLiteral("cboSort"), this))
-    , optSortAscOrDesc_0(Named<QRadioButton>(QStringLiteral("optSortAscOrDesc_0"), this))
-    , optSortAscOrDesc_1(Named<QRadioButton>(QStringLiteral("optSortAscOrDesc_1"), this))
-    , cmdSort(Named<QPushButton>(QStringLiteral("cmdSort"), this))
-    , cmdCancel(Named<QPushButton>(QStringLiteral("cmdCancel"), this))
+    , lblSortBy(NamedWidget<QLabel>(this, QStringLiteral("lblSortBy")))
+    , cboSort(NamedWidget<QComboBox>(this, QStringLiteral("cboSort")))
+    , optSortAscOrDesc_0(NamedWidget<QRadioButton>(this, QStringLiteral("optSortAscOrDesc_0")))
+    , optSortAscOrDesc_1(NamedWidget<QRadioButton>(this, QStringLiteral("optSortAscOrDesc_1")))
+    , cmdSort(NamedWidget<QPushButton>(this, QStringLiteral("cmdSort")))
+    , cmdCancel(NamedWidget<QPushButton>(this, QStringLiteral("cmdCancel")))
 {
     setObjectName(QStringLiteral("frmSort"));
     setWindowTitle(QStringLiteral("Sort Data"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Pixels(4680), Pixels(3480));
+    setFixedSize(TwipsToPixels(4680), TwipsToPixels(3480));
 
     lblSortBy->setText(QStringLiteral("Sort By"));
-    lblSortBy->move(Pixels(480), Pixels(480));
+    lblSortBy->move(TwipsToPixels(480), TwipsToPixels(480));
     lblSortBy->adjustSize();
-    cboSort->setGeometry(Pixels(480), Pixels(840), Pixels(1575), cboSort->sizeHint().height());
+    cboSort->setGeometry(TwipsToPixels(480), TwipsToPixels(840), TwipsToPixels(1575),
+                         cboSort->sizeHint().height());
     optSortAscOrDesc_0->setText(QStringLiteral("Ascending"));
-    optSortAscOrDesc_0->move(Pixels(2520), Pixels(840));
+    optSortAscOrDesc_0->move(TwipsToPixels(2520), TwipsToPixels(840));
     optSortAscOrDesc_0->adjustSize();
     optSortAscOrDesc_1->setText(QStringLiteral("Descending"));
-    optSortAscOrDesc_1->move(Pixels(2520), Pixels(1200));
+    optSortAscOrDesc_1->move(TwipsToPixels(2520), TwipsToPixels(1200));
     optSortAscOrDesc_1->adjustSize();
     cmdSort->setText(QStringLiteral("Sort"));
-    cmdSort->setGeometry(Pixels(3480), Pixels(2160), Pixels(975), Pixels(375));
+    cmdSort->setGeometry(TwipsToPixels(3480), TwipsToPixels(2160), TwipsToPixels(975),
+                         TwipsToPixels(375));
     cmdCancel->setText(QStringLiteral("Close"));
-    cmdCancel->setGeometry(Pixels(3480), Pixels(2640), Pixels(975), Pixels(375));
+    cmdCancel->setGeometry(TwipsToPixels(3480), TwipsToPixels(2640), TwipsToPixels(975),
+                           TwipsToPixels(375));
 
     FormLoad();
 
