@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 #include "TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -87,6 +88,8 @@ TEST_F(SavingTrials, CodedAddedResetLoadedBackAndSavedAgain)
     for (long column = 1; column <= 18; ++column)
         EXPECT_EQ(Red(column), column == 7 || column == 8) << "column " << column;
     EXPECT_TRUE(dialog->picSaveWarning()->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->grab().save(
+        QDir(QStringLiteral(FOVELLE_TEST_OUTPUT)).filePath("save-trial-dialog.png")));
 
     dialog->OKButton()->click();
     EXPECT_TRUE(window.isEnabled());
