@@ -653,7 +653,6 @@ TEST_F(SavingEdges, ResetWithOkKeepsTheSubjectAndMediaAndStartsTheNextTrial)
 // file written elsewhere in UTF-8) must not change silently.
 TEST_F(SavingEdges, SaveAsKeepsEveryTextOrSaysWhy)
 {
-    GTEST_SKIP() << "Save As re-encodes the lines in Windows-1252 and writes \"?\" silently";
     const QString utf8 = home.file("Data/utf8.csv");
     WriteBytes(utf8, QString("Row,Subject,\r\n1,Łukasz,\r\n").toUtf8());
     dialogs.ChooseFile(utf8);
@@ -783,7 +782,6 @@ TEST_F(SavingEdges, AGameTrialGoesToTheGamesFileOnly)
 // waits for the player.
 TEST_F(SavingEdges, AGameTrialThatCantBeWrittenIsLoggedNotShown)
 {
-    GTEST_SKIP() << "a failed game save shows a modal message box as well as the log line";
     window.video().G_lState = 3;
     const QString game = home.file("Data/S07 1VR.csv");
     WriteBytes(game, "Row,\r\n");
@@ -804,7 +802,6 @@ TEST_F(SavingEdges, AGameTrialThatCantBeWrittenIsLoggedNotShown)
 // that acts on the current cell starts.
 TEST_F(SavingEdges, LoadAndDataNewLeaveTheLiveRowsLastCellCurrent)
 {
-    GTEST_SKIP() << "Load Trial leaves the column that was current, not the live row's last";
     KnowStandard("h264-mp4");
     OpenTrials({Trial()});
     const struct

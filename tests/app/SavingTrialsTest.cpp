@@ -263,7 +263,7 @@ TEST_F(SavingTrials, DataFileCommands)
     dialogs.Answer(MessageAnswer::Ok);
     window.findChild<QAction *>("mnuFileDataSaveAs")->trigger();
     EXPECT_EQ(window.paths().G_sAppPathDataFilenameUSER, copy);
-    EXPECT_EQ(FileBytes(copy), "Row,Media,\r\n1,a.avi,\r\n2,b.avi\r\n");
+    EXPECT_EQ(FileBytes(copy), FileBytes(other)) << "the file's own bytes";
 
     // New on an existing name leaves it alone and the data file closed.
     dialogs.clear();

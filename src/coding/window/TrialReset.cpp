@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 
+#include <stdexcept>
+
 namespace {
 
 void ClearEvents(OneBasedList<CodedEvent> &events)
@@ -55,6 +57,8 @@ void TrialCoding::ClearTrResultsVariables()
             if (k >= 1 && k <= task.Phases.count())
                 phase.sLocation = task.Phases[k];
         }
+        if (task.Phases.count() < t.Motor.count())
+            throw std::out_of_range("the task names fewer phases than the trial has");
     });
     TrapError(section(". gazes. "), [&] {
         m_taskSetup.SetNumberOfGazes(1);

@@ -147,17 +147,6 @@ void DataFileCommands::mnuFileDataSaveAs_Click()
         m_dialogs.Message(QStringLiteral("File Closed"));
         return;
     }
-    stage = 1;
-    QString reason;
-    const std::optional<QStringList> lines =
-        ReadTextLines(m_paths.G_sAppPathDataFilenameUSER, &reason);
-    if (!lines) {
-        report(reason);
-        m_dialogs.Message(m_paths.G_sAppPathDataFilenameUSER + QStringLiteral(" can't be read: ") +
-                              reason,
-                          MessageButtons::Ok, MessageIcon::Critical);
-        return;
-    }
     stage = 2;
     const QString path =
         m_dialogs.SaveFileName({QStringLiteral("Save Data As"), m_paths.G_sAppPathData,
@@ -168,7 +157,9 @@ void DataFileCommands::mnuFileDataSaveAs_Click()
     if (QFileInfo::exists(path) && m_dialogs.Message(QStringLiteral("File Exists. Replace?"),
                                                      MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
-    if (const FileResult written = WriteFileAtomically(path, EncodeLinesCrLf(*lines)); !written) {
+    // The copy is the file's own bytes: its text is never decoded and encoded again.
+    if (const FileResult written = CopyFileAtomically(m_paths.G_sAppPathDataFilenameUSER, path);
+        !written) {
         report(written.reason);
         m_dialogs.Message(path + QStringLiteral(" can't be written: ") + written.reason,
                           MessageButtons::Ok, MessageIcon::Critical);

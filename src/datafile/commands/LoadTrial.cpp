@@ -262,31 +262,42 @@ void DataFileCommands::ReadGazeColumns(long r, double frameMs)
             continue;
         CodedEvent &gaze = t.Gaze[k];
         CodedEvent &frame = frames[k];
-        TrapError(QStringLiteral("Error ReadFlexGridToVariables %1").arg(c), [&] {
-            switch (j) {
-            case 0:
-                gaze.sType = frame.sType = text;
-                grid.SetTextMatrix(L, c, text);
-                break;
-            case 1:
-                gaze.sLocation = frame.sLocation = text;
-                grid.SetTextMatrix(L, c, text);
-                break;
-            case 2:
-            case 3: {
-                const long ms = Number(text);
-                (j == 2 ? gaze.lOn : gaze.lOff) = ms;
+        // A time that is no number keeps the gaze's value, and its live cell shows that value.
+        const auto report = [&] {
+            ReportError(QStringLiteral("Error ReadFlexGridToVariables %1 number: 0 ").arg(c) +
+                        kNotANumber + QStringLiteral("."));
+        };
+        switch (j) {
+        case 0:
+            gaze.sType = frame.sType = text;
+            grid.SetTextMatrix(L, c, text);
+            break;
+        case 1:
+            gaze.sLocation = frame.sLocation = text;
+            grid.SetTextMatrix(L, c, text);
+            break;
+        case 2:
+        case 3: {
+            long &ms = j == 2 ? gaze.lOn : gaze.lOff;
+            if (const std::optional<long> value = TextToWhole(text)) {
+                ms = *value;
                 (j == 2 ? frame.lOn : frame.lOff) = RoundToLong(double(ms) / frameMs + F0);
-                grid.SetTextMatrix(L, c, WholeToText(ms));
-                break;
+            } else {
+                report();
             }
-            default:
-                gaze.sngDur = Decimal(text);
-                frame.sngDur = float(RoundToLong(double(Number(text)) / frameMs));
-                grid.SetTextMatrix(L, c, SingleToText(gaze.sngDur));
-                break;
+            grid.SetTextMatrix(L, c, WholeToText(ms));
+            break;
+        }
+        default:
+            if (const std::optional<double> value = TextToNumber(text)) {
+                gaze.sngDur = float(*value);
+                frame.sngDur = float(RoundToLong(double(RoundToLong(*value)) / frameMs));
+            } else {
+                report();
             }
-        });
+            grid.SetTextMatrix(L, c, SingleToText(gaze.sngDur));
+            break;
+        }
     }
 
     m_controls.udGazeNum->setValue(1);

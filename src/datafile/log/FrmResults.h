@@ -53,8 +53,8 @@ public:
     void ColourCellWhite(short col);
     void ColourRow(short iRow, const QString &sColour);
     void FormResultsCmdUpdate();
-    // Every cell of the live row, the grid's last, gets the live row's look; the live row
-    // becomes the current row.
+    // Every cell of the live row, the grid's last, gets the live row's look; the live row's
+    // last cell is left current.
     void MarkLiveRow();
     // The trial onset label beside the progress bar names the onset frame.
     void ShowTrialOnset(long frame);

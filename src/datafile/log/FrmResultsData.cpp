@@ -60,8 +60,6 @@ void FrmResults::ReadData()
     if (m_services.UpdateFlexGrid)
         m_services.UpdateFlexGrid(1, QStringLiteral("frmResults ReadData"));
     MarkLiveRow();
-    // The load leaves the live row's last cell current.
-    flxResults->SetCol(flxResults->Cols() - 1);
 
     const bool allGo = m_services.AllGo && m_services.AllGo();
     if (!allGo)
@@ -129,13 +127,11 @@ void FrmResults::PlaceLine(long r, const QString &line)
 void FrmResults::MarkLiveRow()
 {
     try {
-        const long column = flxResults->Col();
         flxResults->SetRow(flxResults->Rows() - 1);
         for (long col = 0; col < flxResults->Cols(); ++col) {
             flxResults->SetCol(col);
             flxResults->SetCellFontBold(true);
         }
-        flxResults->SetCol(std::min(column, flxResults->Cols() - 1));
     } catch (const std::exception &e) {
         ReportError(ReadDataFailure(QStringLiteral("3"), Description(e)));
     }
