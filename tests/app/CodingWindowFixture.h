@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,31 @@ protected:
         QComboBox *locations = Chooser()->cboLocations();
         locations->setCurrentIndex(index);
         emit locations->activated(index);
+    }
+
+    // Preparation 30-34, Release 34-35; three gazes, the first an FV gaze on the rim; then the
+    // measure.
+    void CodeTrial(const QString &trialNumber = QStringLiteral("1"))
+    {
+        Find<QLineEdit>("txtName")->setText("S07");
+        Find<QLineEdit>("txtSubjectNum")->setText("3");
+        Find<QLineEdit>("txtTrialNumber")->setText(trialNumber);
+        Find<QComboBox>("cboConditions_0")->setCurrentText("Expert");
+        Find<QComboBox>("cboConditions_1")->setCurrentText("Low");
+        Find<QComboBox>("cboConditions_4")->setCurrentText("Hit");
+        CodePhases(30, 34, 35);
+        const struct
+        {
+            long on, shownAtOff;
+            int type, location;
+        } gazes[] = {{31, 40, 0, 0}, {41, 50, 1, 1}, {51, 60, 0, 2}};
+        for (long g = 1; g <= 3; ++g) {
+            const auto &gaze = gazes[g - 1];
+            CodeGaze(g, gaze.on, gaze.shownAtOff);
+            Chooser()->optGazeType(gaze.type)->click();
+            ChooseLocation(gaze.location);
+        }
+        Find<QPushButton>("cmdComputeFV")->click();
     }
 
     void CodeGaze(long gaze, long on, long shownAtOff)

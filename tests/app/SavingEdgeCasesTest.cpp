@@ -106,28 +106,10 @@ protected:
         return bold;
     }
 
-    // Preparation 30-34, Release 34-35, three gazes, the first an FV gaze on the rim.
+    // The example trial, numbered 4.
     void CodeTrial()
     {
-        Find<QLineEdit>("txtName")->setText("S07");
-        Find<QLineEdit>("txtSubjectNum")->setText("3");
-        Find<QLineEdit>("txtTrialNumber")->setText("4");
-        Find<QComboBox>("cboConditions_0")->setCurrentText("Expert");
-        Find<QComboBox>("cboConditions_1")->setCurrentText("Low");
-        Find<QComboBox>("cboConditions_4")->setCurrentText("Hit");
-        CodePhases(30, 34, 35);
-        const struct
-        {
-            long on, shownAtOff;
-            int type, location;
-        } gazes[] = {{31, 40, 0, 0}, {41, 50, 1, 1}, {51, 60, 0, 2}};
-        for (long g = 1; g <= 3; ++g) {
-            const auto &gaze = gazes[g - 1];
-            CodeGaze(g, gaze.on, gaze.shownAtOff);
-            Chooser()->optGazeType(gaze.type)->click();
-            ChooseLocation(gaze.location);
-        }
-        Find<QPushButton>("cmdComputeFV")->click();
+        CodingWindow::CodeTrial(QStringLiteral("4"));
         ASSERT_EQ(window.trial().G_CurrentTrial.FVGaze.sType, "1");
         dialogs.clear();
     }
