@@ -3,12 +3,14 @@
 //
 //   data_log_bench [google benchmark flags]
 
+#include "BenchTimes.h"
 #include "ColumnTitles.h"
 #include "FVMeasure.h"
 #include "FlexGrid.h"
 #include "FrmResults.h"
 #include "ScriptedDialogs.h"
 #include "TextFile.h"
+#include "TrialLine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,21 +40,6 @@ QString g_dataFile;
 double Milliseconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-void Report(benchmark::State &state, std::vector<double> times)
-{
-    if (times.empty())
-        return;
-    if (std::getenv("BENCH_TIMES")) {
-        for (double t : times)
-            std::fprintf(stderr, "%.2f ", t);
-        std::fprintf(stderr, "\n");
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["mean_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / times.size();
-    state.counters["max_ms"] = times.back();
 }
 
 // A free-throw task: the release is the critical phase, the rim and the backboard the FV
@@ -152,57 +139,16 @@ std::vector<TrialRecord> MakeTrials(const TaskRecord &task)
     return trials;
 }
 
-QString Line(const QStringList &fields)
-{
-    QString line;
-    for (const QString &field : fields)
-        line += field + QLatin1Char(',');
-    return line;
-}
-
-// A trial's row as the data file holds it: every gaze group is written, the ones past the
-// trial's last gaze empty.
+// A trial's row as the data file holds it, every gaze group written: the ones past the
+// trial's last gaze empty, as a rewrite from the data log pads them.
 QString TrialLine(const TrialRecord &trial)
 {
-    const auto number = [](auto n) {
-        return QString::number(n);
-    };
-    const CodedEvent &fv = trial.FVGaze;
-    const bool hasFV = fv.sType != QLatin1String("No FV");
-    QStringList fields = {number(trial.lRow),
-                          trial.sMedia,
-                          trial.sSubject,
-                          number(trial.lSubjNum),
-                          number(trial.lTrialNum),
-                          trial.sCond1,
-                          trial.sCond2,
-                          trial.sCond3,
-                          trial.sCond4,
-                          trial.sOutcome,
-                          trial.sTrialOnTC,
-                          number(trial.lTrialOnFr),
-                          number(trial.lTrialDuration),
-                          hasFV ? fv.sLocation : fv.sType,
-                          hasFV ? number(fv.lOn) : QString(),
-                          hasFV ? number(fv.lOff) : QString(),
-                          hasFV ? number(long(fv.sngDur)) : QString(),
-                          number(trial.lFixCount),
-                          number(trial.lGazeCount)};
-    for (long k = 1; k <= trial.Motor.count(); ++k) {
-        const CodedEvent &phase = trial.Motor[k];
-        fields << phase.sLocation << number(phase.lOn) << number(phase.lOff)
-               << number(long(phase.sngDur));
-    }
-    for (long g = 1; g <= kGazeGroups; ++g) {
-        if (g > trial.Gaze.count()) {
-            fields << QString() << QString() << QString() << QString() << QString();
-            continue;
-        }
-        const CodedEvent &gaze = trial.Gaze[g];
-        fields << gaze.sType << gaze.sLocation << number(gaze.lOn) << number(gaze.lOff)
-               << number(long(gaze.sngDur));
-    }
-    return Line(fields);
+    TaskLayout layout;
+    layout.G_lNumberOfMotorPhases = trial.Motor.count();
+    QStringList fields = TrialLineFields(trial, layout, 0, trial.Gaze.count());
+    for (long g = trial.Gaze.count() + 1; g <= kGazeGroups; ++g)
+        fields << QString() << QString() << QString() << QString() << QString();
+    return DataLine(fields);
 }
 
 bool WriteDataFile(const QString &path)
@@ -210,7 +156,7 @@ bool WriteDataFile(const QString &path)
     const TaskRecord task = FreeThrowTask();
     ColumnTitleLayout layout;
     layout.gazeCount = kGazeGroups;
-    QStringList lines = {Line(ColumnTitles(task, layout))};
+    QStringList lines = {DataLine(ColumnTitles(task, layout))};
     for (const TrialRecord &trial : MakeTrials(task))
         lines.append(TrialLine(trial));
     return bool(WriteFileAtomically(path, EncodeLinesCrLf(lines)));

@@ -3,6 +3,7 @@
 //
 //   video_engine_bench --video=FILE [google benchmark flags]
 
+#include "BenchTimes.h"
 #include "FrameBand.h"
 #include "MediaGraph.h"
 #include "VideoDecoder.h"
@@ -41,19 +42,6 @@ void Check(benchmark::State &state, MediaGraph &graph, long n)
     VideoWindow *window = graph.window();
     if (ReadFrameBand(window->grab(window->pictureRect()).toImage()) != n)
         state.SkipWithError("a wrong frame was shown");
-}
-
-void Report(benchmark::State &state, std::vector<double> times)
-{
-    if (std::getenv("BENCH_TIMES")) {
-        for (double t : times)
-            std::fprintf(stderr, "%.2f ", t);
-        std::fprintf(stderr, "\n");
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["mean_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / times.size();
-    state.counters["max_ms"] = times.back();
 }
 
 std::unique_ptr<MediaGraph> Open(benchmark::State &state)
