@@ -43,7 +43,7 @@ float Decimal(const QString &text)
 
 void DataFileCommands::ReadTrial_Click()
 {
-    ReadInTrial();
+    TrapError(QStringLiteral("ReadInTrial Error "), [&] { ReadInTrial(); });
 }
 
 void DataFileCommands::ReadInTrial()
