@@ -61,6 +61,9 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     })
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Playing and replaying run on one clock.
+    if (!clock)
+        clock = std::make_shared<SteadyMediaClock>();
     CreateControls();
     CreateMenus();
     DataLogServices dataLogServices;
@@ -92,9 +95,9 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
         std::make_unique<FrmResults>(m_layout, m_paths, m_dataLog, m_dialogs, dataLogServices);
     m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
                                               m_dialogs, TaskServices());
-    m_playback = std::make_unique<VideoPlayback>(
-        m_video, m_timecode, m_paths, m_controls, m_dialogs, m_chooserPlace, PlaybackServices(),
-        clock ? clock : std::make_shared<SteadyMediaClock>());
+    m_playback =
+        std::make_unique<VideoPlayback>(m_video, m_timecode, m_paths, m_controls, m_dialogs,
+                                        m_chooserPlace, PlaybackServices(), clock);
     TrialCodingServices codingServices;
     codingServices.AllGo = [this] {
         return G_bAllGo;
@@ -105,9 +108,8 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     m_coding = std::make_unique<TrialCoding>(m_trial, m_layout, m_catalogue, m_video, m_dataLog,
                                              m_controls, *m_frmResults, m_chooser, *m_taskSetup,
                                              m_dialogs, codingServices);
-    m_replay = std::make_unique<CodedEventReplay>(
-        m_video, *m_playback, *m_coding, m_trial, m_layout, m_controls,
-        clock ? clock : std::make_shared<SteadyMediaClock>());
+    m_replay = std::make_unique<CodedEventReplay>(m_video, *m_playback, *m_coding, m_trial,
+                                                  m_layout, m_controls, clock);
     DataFileServices dataFileServices;
     dataFileServices.SaveTrialToStatviewData_VideoFrames = [this] {
         SaveStatviewTrial();

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 const CodedEvent kNotCoded{QString(), QString(), -1, -1, -1};

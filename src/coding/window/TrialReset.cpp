@@ -13,8 +13,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 
-#include <stdexcept>
-
 namespace {
 
 void ClearEvents(OneBasedList<CodedEvent> &events)
@@ -58,7 +56,8 @@ void TrialCoding::ClearTrResultsVariables()
                 phase.sLocation = task.Phases[k];
         }
         if (task.Phases.count() < t.Motor.count())
-            throw std::out_of_range("the task names fewer phases than the trial has");
+            ReportError(section(". motor. ") +
+                        QStringLiteral("the task names fewer phases than the trial has."));
     });
     TrapError(section(". gazes. "), [&] {
         m_taskSetup.SetNumberOfGazes(1);

@@ -9,7 +9,6 @@
 #include "TrialRecord.h"
 #include "VideoState.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -30,17 +29,17 @@ struct DataFileServices
 
 // The data file's commands: creating, opening, copying and closing it, appending the trial in
 // hand, rewriting the file from the data log, and loading a saved trial back for editing.
-class DataFileCommands : public QObject
+class DataFileCommands
 {
-    Q_OBJECT
-
 public:
     DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial,
                      ProgramPaths &paths, VideoState &video, TimecodeState &timecode,
                      DataLogState &dataLog, FrmMainControls &controls, FrmResults &frmResults,
                      TrialCoding &coding, TaskSetup &taskSetup, Dialogs &dialogs,
                      DataFileServices services);
-    ~DataFileCommands() override;
+    ~DataFileCommands();
+    DataFileCommands(const DataFileCommands &) = delete;
+    DataFileCommands &operator=(const DataFileCommands &) = delete;
 
     void CloseDataFile();
     void ReadTitlesIntoGrid();

@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace {
 
 const QColor kMissingRed(255, 30, 30);
@@ -77,10 +75,10 @@ DlgSaveTrial::DlgSaveTrial(DataFileCommands &commands, const TrialInHand &trial,
 
 void DlgSaveTrial::Failed(const QString &prefix, const std::exception &e)
 {
-    const QString text = prefix + QStringLiteral("number: 0 ") + QString::fromLocal8Bit(e.what()) +
-                         QStringLiteral(". ") + ReportTime();
+    const QString text =
+        prefix + QStringLiteral("number: 0 ") + QString::fromLocal8Bit(e.what()) + QLatin1Char('.');
     ReportError(text);
-    m_dialogs.Message(text);
+    m_dialogs.Message(text + QLatin1Char(' ') + ReportTime());
 }
 
 void DlgSaveTrial::dlgSaveTrialLoad()
@@ -89,8 +87,6 @@ void DlgSaveTrial::dlgSaveTrialLoad()
         CheckData();
         const QRect main = m_controls.frmMain->geometry();
         setGeometry(main.left(), main.top(), 450, 240);
-        for (std::size_t i = 0; i < 8; ++i)
-            m_lblSaveResult[i]->resize(m_lblSaveResult[i]->width(), 20);
         m_picSaveWarning->move((450 - 200) / 2, 100);
         m_OKButton->setGeometry(m_picSaveWarning->x(), 163, 90, 28);
         m_CancelButton->setGeometry(m_picSaveWarning->x() + 200 - 90, 163, 90, 28);

@@ -9,7 +9,6 @@
 #include "SeparatorGuard.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 void DataFileCommands::mnuFileSave_Click()
 {
@@ -19,7 +18,9 @@ void DataFileCommands::mnuFileSave_Click()
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        SaveFlexgridToCurrentDataFile(QStringLiteral("frmResults_cmdSaveChanges"));
+        TrapError(QStringLiteral("FrmMain mnuFileSave Error. "), [&] {
+            SaveFlexgridToCurrentDataFile(QStringLiteral("frmResults_cmdSaveChanges"));
+        });
         QApplication::restoreOverrideCursor();
     });
 }

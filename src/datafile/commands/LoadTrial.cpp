@@ -68,7 +68,10 @@ void DataFileCommands::ReadInTrial()
     } else if (qualifies) {
         m_coding.ResetTrial();
         m_frmResults.ColourRow(short(r), QStringLiteral("blue"));
-        ReadFlexGridToVariables(r);
+        TrapError(QStringLiteral("Error ReadFlexGridToVariables"),
+                  [&] { ReadFlexGridToVariables(r); });
+        // Whatever failed part way, the live row follows the coding again.
+        m_trial.G_bSuspendUpdates = false;
         MediaGraph *video1 = m_video.m_objMediaControl.get();
         const long onset = m_trial.G_CurrentTrial.lTrialOnFr;
         if (video1 && onset >= 0) {
@@ -96,8 +99,9 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
     FlexGrid &grid = *m_frmResults.grid();
     const long L = grid.Rows() - 1;
     TrialRecord &t = m_trial.G_CurrentTrial;
+    // A row shorter than the grid has no text in the columns it lacks.
     const auto cell = [&](long c) {
-        return grid.TextMatrix(r, c);
+        return c < grid.Cols() ? grid.TextMatrix(r, c) : QString();
     };
     const auto live = [&](long c, const QString &text) {
         if (c < grid.Cols())
@@ -216,7 +220,7 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
         m_controls.txtMotorFrame[0]->setText(whole(frames.lOn));
         m_controls.txtMotorFrame[1]->setText(whole(frames.lOff));
         m_controls.txtMotorResult[1]->setText(SingleToText(t.Motor[1].sngDur));
-        m_trial.G_lTrOnMs = *TrialOnsetMs(double(frames.lOn), m_video.G_sNTSC_or_PAL);
+        m_trial.G_lTrOnMs = TrialOnsetMs(double(frames.lOn), m_video.G_sNTSC_or_PAL).value_or(0);
     }
 
     ReadGazeColumns(r, *frameMs);

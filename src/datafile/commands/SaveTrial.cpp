@@ -20,15 +20,16 @@
 // it was not saved.
 void DataFileCommands::FailSave(const QString &reason)
 {
-    const QString text = QStringLiteral("Error SaveTrialToData. Number: 0 ") + reason +
-                         QStringLiteral(". ") + ReportTime();
+    const QString text =
+        QStringLiteral("Error SaveTrialToData. Number: 0 ") + reason + QStringLiteral(".");
     ReportError(text);
     // A message box would stop the running game at every trial; its failures go to the log.
     if (m_video.G_lState == 3)
         return;
     if (m_dlgSaveTrial)
         m_dlgSaveTrial->close();
-    m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Critical);
+    m_dialogs.Message(text + QLatin1Char(' ') + ReportTime(), MessageButtons::Ok,
+                      MessageIcon::Critical);
     m_controls.frmMain->setEnabled(true);
 }
 

@@ -75,7 +75,7 @@ FrmResults::FrmResults(TaskLayout &layout, ProgramPaths &paths, DataLogState &st
 
     // The in-place editor: opened by a double-click, committed when the grid leaves its cell
     // or gets the focus back, and never holding a character that would split the data file's
-    // line or that the file's code page can't hold (DESIGN rules 1 and 2).
+    // line or that the file's code page can't hold, which would come back as "?".
     txtEdit->setFrame(false);
     SeparatorGuard::Guard(txtEdit, m_dialogs);
     connect(flxResults, &FlexGrid::DblClick, this, &FrmResults::flxResults_DblClick);
@@ -89,6 +89,7 @@ FrmResults::FrmResults(TaskLayout &layout, ProgramPaths &paths, DataLogState &st
 
 FrmResults::~FrmResults()
 {
+    qApp->removeEventFilter(this);
     delete m_frmSort.data();
 }
 
@@ -210,7 +211,6 @@ void FrmResults::ShowDataFileClosed()
     // The grid was emptied: no edit or row mark outlives the rows it was made on.
     DropCellEdit();
     lPickedRow = 0;
-    ShowFilePath(QString());
     ShowFilePath(QStringLiteral("Data File: Closed"));
 }
 

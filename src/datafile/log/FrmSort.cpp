@@ -2,6 +2,7 @@
 
 #include "DataFileOpen.h"
 #include "DataLogRows.h"
+#include "ErrorLog.h"
 #include "FlexGrid.h"
 #include "NamedWidget.h"
 #include "Twips.h"
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -87,7 +87,9 @@ void FrmSort::FormLoad()
             cboSort->addItem(m_grid.Text());
             ++m_columnEntries;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        ReportError(QStringLiteral("Error frmSort load number: 0 ") +
+                    QString::fromLocal8Bit(e.what()));
     }
     cboSort->addItem(QStringLiteral("None"));
     // A drop-down list starts with nothing chosen.
@@ -120,7 +122,8 @@ void FrmSort::cmdSort_Click()
         m_grid.SetRowSel(range->second);
         m_grid.SetColSel(vSortKey);
         m_grid.SetSort(lSortOrder == 2 ? FlexSort::GenericDescending : FlexSort::GenericAscending);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        ReportError(QStringLiteral("Error frmSort number: 0 ") + QString::fromLocal8Bit(e.what()));
         return;
     }
     if (m_sorted)
