@@ -7,28 +7,49 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool EndsWithoutLineEnd(const QString &path)
+namespace {
+
+// What the file's last line lacks of its CR LF: an append cut short can stop anywhere, also
+// between the CR and the LF.
+QByteArray MissingLineEnd(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return false;
+        return {};
     file.seek(file.size() - 1);
     const QByteArray last = file.read(1);
-    return last != "\n" && last != "\r";
+    if (last == "\n")
+        return {};
+    return last == "\r" ? QByteArray("\n") : QByteArray("\r\n");
+}
+
+} // namespace
+
+bool EndsWithoutLineEnd(const QString &path)
+{
+    return !MissingLineEnd(path).isEmpty();
+}
+
+FileResult AppendLines(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes = MissingLineEnd(path);
+    bytes += EncodeLinesCrLf(lines);
+    const bool existed = QFileInfo::exists(path);
+    const qint64 before = QFileInfo(path).size();
+    const FileResult appended = AppendToFile(path, bytes);
+    // A write cut short (a full disk) must not leave half a trial at the end of the file.
+    if (!appended && QFileInfo(path).isFile()) {
+        if (!existed)
+            QFile::remove(path);
+        else if (QFileInfo(path).size() != before)
+            QFile::resize(path, before);
+    }
+    return appended;
 }
 
 FileResult AppendTrialLine(const QString &path, const QString &line)
 {
-    QByteArray bytes;
-    if (EndsWithoutLineEnd(path))
-        bytes = "\r\n";
-    bytes += EncodeLinesCrLf({line});
-    const qint64 before = QFileInfo(path).size();
-    const FileResult appended = AppendToFile(path, bytes);
-    // A write cut short (a full disk) must not leave half a trial at the end of the file.
-    if (!appended && QFileInfo::exists(path) && QFileInfo(path).size() != before)
-        QFile::resize(path, before);
-    return appended;
+    return AppendLines(path, {line});
 }
 
 RewriteNames RewriteNamesFor(const QString &dataFile, const QString &tempFolder)

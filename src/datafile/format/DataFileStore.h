@@ -9,11 +9,13 @@
 // every change is either one appended line or a whole new file put in the old one's place, so
 // the file is always the old version or the new one, complete.
 
-// Appends a trial's line. A file whose last line has no line end (an append cut short) is
-// given one first, so the trial starts a line of its own.
+// Appends lines in one write, so the file gains all of them or none. A file whose last line
+// has no line end (an append cut short) is given one first, so the new lines start a line of
+// their own; a write that fails part way is undone.
+FileResult AppendLines(const QString &path, const QStringList &lines);
 FileResult AppendTrialLine(const QString &path, const QString &line);
 
-// The last line of the file has no line end.
+// The last line of the file has no complete line end.
 bool EndsWithoutLineEnd(const QString &path);
 
 // The files of a rewrite, named from the data file's own name: beside it the new version

@@ -1,5 +1,8 @@
 #include "StatviewFile.h"
 
+#include "DataFileStore.h"
+#include "TrialLine.h"
+
 #include "ErrorLog.h"
 #include "GazeCompleteness.h"
 #include "NumberText.h"
@@ -46,56 +49,20 @@ float FrameDuration(const QString &sNTSC_or_PAL)
     return 0.0f;
 }
 
-// What the subject's file holds before the append.
-struct ExistingFile
+// Whether the subject's file already begins with its header line; false (with the reason)
+// when an existing file can't be read.
+bool HasHeader(const QString &path, bool &hasHeader, QString &reason)
 {
-    bool exists = false;
-    qint64 size = 0;
-    bool hasHeader = false; // its first line begins with "Row"
-    QByteArray lineEnd;     // what its last line lacks of its CR LF
-};
-
-// Reads the first line and the last byte; false (with the reason) when an existing file can't
-// be read.
-bool Inspect(const QString &path, ExistingFile &existing, QString &reason)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
+    hasHeader = false;
+    if (!QFileInfo::exists(path))
         return true; // the subject's first trial: no file yet
-    existing.exists = true;
-    existing.size = info.size();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         reason = file.errorString();
         return false;
     }
-    existing.size = file.size();
-    existing.hasHeader = file.readLine().startsWith("Row");
-    if (existing.size > 0 && file.seek(existing.size - 1)) {
-        const QByteArray last = file.read(1);
-        if (last == "\r")
-            existing.lineEnd = "\n";
-        else if (last != "\n")
-            existing.lineEnd = "\r\n";
-    }
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
-    }
+    hasHeader = file.readLine().startsWith("Row");
     return true;
-}
-
-// A failed append may still have put some bytes in the file (a disk that filled up in the
-// middle): the file goes back to what it held, or away when the append created it.
-void Restore(const QString &path, const ExistingFile &existing)
-{
-    const QFileInfo after(path);
-    if (!after.exists() || !after.isFile())
-        return;
-    if (!existing.exists)
-        QFile::remove(path);
-    else if (after.size() != existing.size)
-        QFile::resize(path, existing.size);
 }
 
 QString ListShortText(const char *list, long entries, long needed, const char *what)
@@ -176,14 +143,6 @@ QStringList StatviewHeaderTitles(const TaskLayout &layout)
     return titles;
 }
 
-QString StatviewLine(const QStringList &cells)
-{
-    QString line;
-    for (const QString &cell : cells)
-        line += cell + QLatin1Char(',');
-    return line;
-}
-
 FileResult SaveTrialToStatviewData_VideoFrames(const StatviewTrial &in)
 {
     const TrialRecord &trial = in.trial.G_CurrentTrial;
@@ -216,8 +175,9 @@ FileResult SaveTrialToStatviewData_VideoFrames(const StatviewTrial &in)
         StatviewFilePath(in.paths.G_sAppPathData, trial.sSubject, &reason);
     if (!path)
         return ReportedFailure(loops, kBadFileName, reason);
-    ExistingFile existing;
-    if (!Inspect(*path, existing, reason)) // reported; the file then counts as one without header
+    bool hasHeader = false;
+    if (!HasHeader(*path, hasHeader,
+                   reason)) // reported; the file then counts as one without header
         Report(loops, kFileError, QStringLiteral("%1 can't be read: %2").arg(*path, reason));
 
     // 5. The frames of phases 1 to P and gazes 1 to G.
@@ -307,17 +267,13 @@ FileResult SaveTrialToStatviewData_VideoFrames(const StatviewTrial &in)
             cells[g + 5] = WholeToText(hand.G_arrGazeFr[r].lOff);
             cells[g + 7] = SingleToText(gaze.sngDur);
         }
-        lines << StatviewLine(cells);
+        lines << DataLine(cells);
     }
 
-    // Header and lines in one write, so the file gains all of them or none.
-    QByteArray bytes = existing.lineEnd;
-    if (!existing.hasHeader)
-        bytes += EncodeLinesCrLf({StatviewLine(StatviewHeaderTitles(layout))});
-    bytes += EncodeLinesCrLf(lines);
-    const FileResult written = AppendToFile(*path, bytes);
+    if (!hasHeader)
+        lines.prepend(DataLine(StatviewHeaderTitles(layout)));
+    const FileResult written = AppendLines(*path, lines);
     if (!written) {
-        Restore(*path, existing);
         return ReportedFailure(QStringLiteral("lIndx=%1").arg(L), kFileError,
                                QStringLiteral("The Statview file %1 can't be written: %2")
                                    .arg(QDir::toNativeSeparators(*path), written.reason));

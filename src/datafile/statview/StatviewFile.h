@@ -54,5 +54,3 @@ QStringList StatviewTitleList(const TaskLayout &layout);
 // list; for a task with 19 fixed columns the list without its golf titles 19 and 20, so the
 // phase and gaze titles stand over their own cells.
 QStringList StatviewHeaderTitles(const TaskLayout &layout);
-// Cells joined, each followed by ",".
-QString StatviewLine(const QStringList &cells);
