@@ -88,12 +88,10 @@ bool CodedEventReplay::WaitForVideoPosition(long lTimeOut, long lFrame)
         if (!self || !StillOpen(graph))
             return false;
         if (double(lFrame - 1) * graph->AvgTimePerFrame() <= graph->CurrentPosition()) {
-            const double frameDuration = graph->AvgTimePerFrame();
             // Held first: a pause that follows a seek during play would keep the frame still
             // on the screen, one short of the frame sought.
             graph->Pause();
-            graph->SetCurrentPosition(double(lFrame) * frameDuration);
-            ConvertSecondsToFrames(m_video, 1, graph->CurrentPosition(), frameDuration);
+            SeekToFrame(m_video, lFrame);
             return true;
         }
         if (timeGetTime() - t0 > limit)

@@ -217,12 +217,8 @@ void TrialCoding::lstMotorPhases_DblClick()
     // The last line is the trial duration, which stands for no phase.
     if (k < 0 || k >= m_layout.G_lNumberOfMotorPhases || k + 1 > m_trial.G_arrMotorFr.count())
         return;
-    MediaGraph *video1 = m_video.m_objMediaControl.get();
-    if (m_video.G_VideoIsOpen && video1) {
-        const double frameDuration = video1->AvgTimePerFrame();
-        video1->SetCurrentPosition(double(m_trial.G_arrMotorFr[k + 1].lOn) * frameDuration);
-        ConvertSecondsToFrames(m_video, 1, video1->CurrentPosition(), frameDuration);
-    }
+    if (m_video.G_VideoIsOpen)
+        SeekToFrame(m_video, m_trial.G_arrMotorFr[k + 1].lOn);
     m_controls.udMotorNum->setValue(int(k + 1));
 }
 

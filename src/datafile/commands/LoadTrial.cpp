@@ -76,12 +76,10 @@ void DataFileCommands::ReadInTrial()
         const long onset = m_trial.G_CurrentTrial.lTrialOnFr;
         if (video1 && onset >= 0) {
             TrapError(QStringLiteral("ReadInTrial Error 2"), [&] {
-                const double frameDuration = video1->AvgTimePerFrame();
-                video1->SetCurrentPosition(double(onset) * frameDuration);
+                SeekToFrame(m_video, onset);
                 QScrollBar *bar = m_controls.HScroll1;
                 if (onset >= bar->minimum() && onset <= bar->maximum())
                     bar->setValue(int(onset));
-                ConvertSecondsToFrames(m_video, 1, video1->CurrentPosition(), frameDuration);
             });
         }
     }

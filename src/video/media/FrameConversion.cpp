@@ -8,6 +8,16 @@ void FramesToSeconds(VideoState &video, long frame)
         video.G_dCurrentPositionInSeconds = frame * video.m_objMediaControl->AvgTimePerFrame();
 }
 
+void SeekToFrame(VideoState &video, long frame)
+{
+    MediaGraph *video1 = video.m_objMediaControl.get();
+    if (!video1)
+        return;
+    const double frameDuration = video1->AvgTimePerFrame();
+    video1->SetCurrentPosition(double(frame) * frameDuration);
+    ConvertSecondsToFrames(video, 1, video1->CurrentPosition(), frameDuration);
+}
+
 void ConvertSecondsToFrames(VideoState &video, long which, double seconds, double frameDuration)
 {
     const double first = video.m_objMediaControl ? video.m_objMediaControl->AvgTimePerFrame() : 0;

@@ -8,3 +8,6 @@ void FramesToSeconds(VideoState &video, long frame);
 // even, into G_dCurrentPositionInFrames or G_dCurrentPositionInFrames2. Nothing happens while
 // video 1's frame duration or the given one is 0.
 void ConvertSecondsToFrames(VideoState &video, long which, double seconds, double frameDuration);
+// Moves video 1 to frame n; the frame a mark stores is the one moved to from then on, not the
+// one of the last poll.
+void SeekToFrame(VideoState &video, long frame);
