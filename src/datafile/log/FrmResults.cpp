@@ -191,21 +191,6 @@ void FrmResults::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void FrmResults::ResetTrialProgress()
-{
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    lblTrOff->setText(QStringLiteral("Trial Offset"));
-    lblTrOn->setText(QStringLiteral("Trial Onset"));
-    for (QLabel *label : {lblTrOn, lblTrOff}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
-        label->setPalette(palette);
-        label->resize(label->sizeHint().width(), label->height());
-    }
-    lblTrOn->move(ProgressBar1->x() - lblTrOn->width() - 3, lblTrOn->y());
-}
-
 void FrmResults::ShowDataFileClosed()
 {
     // The grid was emptied: no edit or row mark outlives the rows it was made on.

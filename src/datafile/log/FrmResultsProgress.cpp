@@ -41,6 +41,19 @@ void FrmResults::ShowTrialOnset(long frame)
     PlaceOnsetLabel();
 }
 
+void FrmResults::ResetTrialProgress()
+{
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    lblTrOff->setText(QStringLiteral("Trial Offset"));
+    lblTrOn->setText(QStringLiteral("Trial Onset"));
+    for (QLabel *label : {lblTrOn, lblTrOff}) {
+        SetLabelColour(label, palette().color(QPalette::Window));
+        FitLabel(label);
+    }
+    PlaceOnsetLabel();
+}
+
 void FrmResults::lblPositionFrames_Change(double F, long A, long O, long B)
 {
     const TrialProgressView view = TrialProgressAt(F, A, O, B);
