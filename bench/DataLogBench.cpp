@@ -8,6 +8,7 @@
 #include "FVMeasure.h"
 #include "FlexGrid.h"
 #include "FrmResults.h"
+#include "PrivateFolders.h"
 #include "ScriptedDialogs.h"
 #include "TextFile.h"
 #include "TrialLine.h"
@@ -248,17 +249,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir dir(root.path());
-    for (const char *sub : {"home", "config", "data", "cache", "runtime", "program"})
-        dir.mkpath(QString::fromLatin1(sub));
-    qputenv("HOME", QFile::encodeName(dir.filePath("home")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath("cache")));
-    // Qt warns about a runtime folder others may read.
-    QFile::setPermissions(dir.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath("runtime")));
-    qputenv("FOVELLE_HOME", QFile::encodeName(dir.filePath("program")));
+    UsePrivateFolders(dir);
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);

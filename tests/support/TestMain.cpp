@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "PrivateFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,14 +14,7 @@ int main(int argc, char **argv)
 {
     QTemporaryDir root;
     const QDir dir(root.path());
-    for (const char *sub : {"home", "config", "data", "cache", "runtime", "program"})
-        dir.mkpath(QString::fromLatin1(sub));
-    qputenv("HOME", QFile::encodeName(dir.filePath("home")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath("cache")));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath("runtime")));
-    qputenv("FOVELLE_HOME", QFile::encodeName(dir.filePath("program")));
+    UsePrivateFolders(dir);
 
     const QString screens = dir.filePath("screens.json");
     QFile config(screens);
