@@ -1,3 +1,5 @@
+#include "QStringPrinter.h"
+
 #include "InfoFile.h"
 #include "ScriptedDialogs.h"
 #include "TestHome.h"
@@ -12,11 +14,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

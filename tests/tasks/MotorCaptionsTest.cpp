@@ -1,13 +1,8 @@
+#include "QStringPrinter.h"
+
 #include "MotorCaptions.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 TEST(MotorCaptions, NameIsJoinedAndCutByItsWidth)
 {

@@ -1,15 +1,10 @@
+#include "QStringPrinter.h"
+
 #include "TaskCatalogue.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 TEST(TaskCatalogue, StartsWithTheSpareRecordOnly)
 {
