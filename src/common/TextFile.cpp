@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,15 +31,9 @@ QString SystemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Writes bytes to a file opened with the given flags and forces them to disk.
-FileResult WriteAndSync(const QString &path, const QByteArray &bytes, int flags)
+// Writes bytes to an open file and forces them to disk; closes it either way.
+FileResult WriteAllAndSync(int fd, const QByteArray &bytes)
 {
-    if (const auto fault = InjectedFault(path))
-        return FileResult::Failed(*fault);
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), flags | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return FileResult::Failed(SystemError());
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n =
@@ -61,6 +57,38 @@ FileResult WriteAndSync(const QString &path, const QByteArray &bytes, int flags)
     return {};
 }
 
+// Writes bytes to a file opened with the given flags and forces them to disk.
+FileResult WriteAndSync(const QString &path, const QByteArray &bytes, int flags)
+{
+    if (const auto fault = InjectedFault(path))
+        return FileResult::Failed(*fault);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return FileResult::Failed(SystemError());
+    return WriteAllAndSync(fd, bytes);
+}
+
+// Opens a file that did not exist before, never through an existing name or link.
+int CreateExclusively(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(),
+                  O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0644);
+}
+
+// Writes bytes to a new file of its own; a write that fails leaves no file behind.
+FileResult WriteNewAndSync(const QString &path, const QByteArray &bytes)
+{
+    if (const auto fault = InjectedFault(path))
+        return FileResult::Failed(*fault);
+    const int fd = CreateExclusively(path);
+    if (fd < 0)
+        return FileResult::Failed(SystemError());
+    const FileResult written = WriteAllAndSync(fd, bytes);
+    if (!written)
+        ::unlink(QFile::encodeName(path).constData());
+    return written;
+}
+
 void SyncFolderOf(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -71,10 +99,58 @@ void SyncFolderOf(const QString &path)
     }
 }
 
-QString TemporaryNameFor(const QString &path)
+// Temporary files are named ".<target>.<process id>.<random>.tmp" beside their target, so two
+// running copies of the program never share one and a leftover tells whose it was.
+QString TemporaryPrefixFor(const QFileInfo &target)
 {
-    const QFileInfo info(path);
-    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".tmp"));
+    return QLatin1Char('.') + target.fileName() + QLatin1Char('.');
+}
+
+bool ProcessIsRunning(qint64 pid)
+{
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+// A save killed part way leaves its temporary file; the next save of the same target removes
+// it, once no running process owns it.
+void RemoveLeftoverTemporaries(const QFileInfo &target)
+{
+    const QString prefix = TemporaryPrefixFor(target);
+    const QDir folder = target.absoluteDir();
+    const QStringList leftovers = folder.entryList({prefix + QStringLiteral("*.tmp")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers) {
+        const QStringList parts = name.mid(prefix.size()).chopped(4).split(QLatin1Char('.'));
+        bool isNumber = false;
+        const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&isNumber) : 0;
+        if (isNumber && (pid == ::getpid() || !ProcessIsRunning(pid)))
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+    }
+}
+
+// Writes the bytes to a new temporary file beside the target and gives its path.
+FileResult WriteTemporaryBeside(const QString &target, const QByteArray &bytes, QString *temporary)
+{
+    const QFileInfo info(target);
+    RemoveLeftoverTemporaries(info);
+    int fd = -1;
+    // Another name is drawn only where the one drawn happens to be taken.
+    for (int attempt = 0; fd < 0; ++attempt) {
+        *temporary = info.absoluteDir().filePath(
+            TemporaryPrefixFor(info) +
+            QStringLiteral("%1.%2.tmp")
+                .arg(::getpid())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (const auto fault = InjectedFault(*temporary))
+            return FileResult::Failed(*fault);
+        fd = CreateExclusively(*temporary);
+        if (fd < 0 && (errno != EEXIST || attempt == 8))
+            return FileResult::Failed(SystemError());
+    }
+    const FileResult written = WriteAllAndSync(fd, bytes);
+    if (!written)
+        ::unlink(QFile::encodeName(*temporary).constData());
+    return written;
 }
 
 // The backup ends up holding the version being replaced; with no version yet, there is none.
@@ -92,7 +168,7 @@ FileResult KeepBackup(const QString &path, const QString &backupPath)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return FileResult::Failed(source.errorString());
-    return WriteAndSync(backupPath, source.readAll(), O_CREAT | O_TRUNC);
+    return WriteNewAndSync(backupPath, source.readAll());
 }
 
 } // namespace
@@ -126,7 +202,7 @@ QByteArray EncodeLinesCrLf(const QStringList &lines)
     return bytes;
 }
 
-std::optional<QStringList> ReadTextLines(const QString &path, QString *reason)
+std::optional<QString> ReadFileText(const QString &path, QString *reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -140,25 +216,57 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *reason)
             *reason = file.errorString();
         return std::nullopt;
     }
-    return SplitLines(DecodeFileText(bytes));
+    return DecodeFileText(bytes);
+}
+
+std::optional<QStringList> ReadTextLines(const QString &path, QString *reason)
+{
+    const std::optional<QString> text = ReadFileText(path, reason);
+    if (!text)
+        return std::nullopt;
+    return SplitLines(*text);
 }
 
 FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
                                const QString &backupPath)
 {
-    const QString temporary = TemporaryNameFor(path);
-    FileResult result = WriteAndSync(temporary, bytes, O_CREAT | O_TRUNC);
-    if (result && !backupPath.isEmpty())
+    QString temporary;
+    FileResult result = WriteTemporaryBeside(path, bytes, &temporary);
+    if (!result)
+        return result;
+    if (!backupPath.isEmpty())
         result = KeepBackup(path, backupPath);
     if (result && ::rename(QFile::encodeName(temporary).constData(),
                            QFile::encodeName(path).constData()) != 0)
         result = FileResult::Failed(SystemError());
     if (!result) {
-        QFile::remove(temporary);
+        ::unlink(QFile::encodeName(temporary).constData());
         return result;
     }
     SyncFolderOf(path);
     return {};
+}
+
+FileResult WriteNewFile(const QString &path, const QByteArray &bytes)
+{
+    if (const auto fault = InjectedFault(path))
+        return FileResult::Failed(*fault);
+    QString temporary;
+    if (FileResult written = WriteTemporaryBeside(path, bytes, &temporary); !written)
+        return written;
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(path);
+    FileResult result;
+    if (::link(from.constData(), to.constData()) != 0) {
+        // A file system without hard links still gets a file created only where none was.
+        result = errno == EPERM || errno == ENOTSUP || errno == EXDEV
+                     ? WriteNewAndSync(path, bytes)
+                     : FileResult::Failed(SystemError());
+    }
+    ::unlink(from.constData());
+    if (result)
+        SyncFolderOf(path);
+    return result;
 }
 
 FileResult RenameOver(const QString &from, const QString &to, const QString &backupPath)

@@ -24,6 +24,8 @@ QStringList SplitLines(const QString &text);
 // Each line encoded in Windows-1252, followed by CR LF.
 QByteArray EncodeLinesCrLf(const QStringList &lines);
 
+// The file's text, decoded as DecodeFileText does; nothing when it can't be read.
+std::optional<QString> ReadFileText(const QString &path, QString *reason = nullptr);
 // The file's lines, decoded as DecodeFileText does; nothing when it can't be read.
 std::optional<QStringList> ReadTextLines(const QString &path, QString *reason = nullptr);
 
@@ -31,8 +33,16 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *reason = 
 // flushed to disk and then renamed over the target, so the target is always either the old
 // version or the new one. With a backup path, the old target is first linked (or copied) there,
 // replacing any older backup. On failure the target is left as it was.
+// The temporary file is always created new (never opened through an existing name or link),
+// under a name no other running copy of the program uses, and removed on every failure; one
+// left by a save that was killed is removed by the next write of the same target.
 FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
                                const QString &backupPath = QString());
+
+// Creates the file with the bytes, and never replaces anything: where the name exists (a file,
+// a folder, a link), the write fails. The file appears complete or not at all, and a failure
+// leaves nothing behind.
+FileResult WriteNewFile(const QString &path, const QByteArray &bytes);
 
 // Puts a complete file in the target's place by one rename; with a backup path the old target
 // is first linked (or copied) there. On failure the target is left as it was.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 TEST(TextFile, LinesEndAtCrLfLoneCrAndLoneLf)
 {
     const struct
@@ -63,13 +65,12 @@ TEST(TextFile, FailedWritesLeaveTheTargetByteForByte)
     const QString target = home.file("f.txt");
     WriteBytes(target, "old\r\n");
 
-    // A folder where the temporary file should go makes the write itself fail.
-    QDir(home.path()).mkdir(".f.txt.tmp");
-    FileResult result = WriteFileAtomically(target, "new", home.file("bak.txt"));
+    // The target's folder turned into a file makes the write itself fail.
+    const QString inFile = home.file("f.txt/inner.txt");
+    FileResult result = WriteFileAtomically(inFile, "new");
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.reason.isEmpty());
     EXPECT_EQ(FileBytes(target), "old\r\n");
-    QDir(home.path()).rmdir(".f.txt.tmp");
 
     SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
         if (path.endsWith("bak.txt"))
@@ -95,4 +96,119 @@ TEST(TextFile, AppendCreatesAndExtends)
     EXPECT_EQ(FileBytes(target), "a\r\nb\r\n");
     EXPECT_EQ(*ReadTextLines(target), QStringList({"a", "b"}));
     EXPECT_FALSE(ReadTextLines(home.file("missing.txt")));
+}
+
+namespace {
+
+// The names of a folder, hidden ones and links too, without "." and "..".
+QStringList NamesIn(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A process id above any the system hands out, so that nothing runs under it.
+constexpr qint64 kEndedProcess = 2147483647;
+
+} // namespace
+
+// A link planted where a temporary or backup file goes must never make a write go through it:
+// the file it points to keeps its bytes, and the link is not followed.
+TEST(TextFile, WritesNeverGoThroughAPlantedLink)
+{
+    const struct
+    {
+        const char *what;
+        const char *planted;
+    } cases[] = {
+        {"the temporary name of earlier versions", ".f.txt.tmp"},
+        {"the backup", "f-bak.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHome home;
+        const QString victim = home.file("outside/victim.txt");
+        WriteBytes(victim, "precious");
+        const QString target = home.file("f.txt");
+        WriteBytes(target, "old");
+        ASSERT_TRUE(QFile::link(victim, home.file(QString::fromLatin1(c.planted))));
+
+        ASSERT_TRUE(WriteFileAtomically(target, "new", home.file("f-bak.txt")));
+        EXPECT_EQ(FileBytes(victim), "precious");
+        EXPECT_EQ(FileBytes(target), "new");
+        EXPECT_EQ(FileBytes(home.file("f-bak.txt")), "old");
+    }
+}
+
+TEST(TextFile, TemporaryFilesAreNewUniqueBesideTheTargetAndNeverLeftBehind)
+{
+    TestHome home;
+    const QString target = home.file("f.txt");
+    QStringList temporaries;
+    SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
+        if (path != target)
+            temporaries << path;
+        return std::nullopt;
+    });
+    ASSERT_TRUE(WriteFileAtomically(target, "one"));
+    ASSERT_TRUE(WriteFileAtomically(target, "two"));
+    ASSERT_EQ(temporaries.size(), 2);
+    EXPECT_NE(temporaries[0], temporaries[1]) << "two writers never share a temporary file";
+    for (const QString &temporary : temporaries)
+        EXPECT_EQ(QFileInfo(temporary).absolutePath(), QFileInfo(target).absolutePath());
+
+    // A write that fails removes its temporary file; so does a fault at the backup.
+    SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
+        return path.endsWith("bak.txt") ? std::optional<QString>("disk full") : std::nullopt;
+    });
+    EXPECT_FALSE(WriteFileAtomically(target, "three", home.file("bak.txt")));
+    SetWriteFaultHook(nullptr);
+    EXPECT_EQ(NamesIn(home.path()), QStringList({"f.txt"}));
+    EXPECT_EQ(FileBytes(target), "two");
+}
+
+// A save killed part way leaves its temporary file: the next write of the same target removes
+// it, but never one a running copy of the program is still writing.
+TEST(TextFile, AKilledSavesTemporaryFileGoesAtTheNextSave)
+{
+    TestHome home;
+    const QString target = home.file("data.csv");
+    const QString ended = QStringLiteral(".data.csv.%1.0badf00d.tmp").arg(kEndedProcess);
+    const QString running = QStringLiteral(".data.csv.%1.0badf00d.tmp").arg(::getppid());
+    const QString other = QStringLiteral(".other.csv.%1.0badf00d.tmp").arg(kEndedProcess);
+    for (const QString &name : {ended, running, other})
+        WriteBytes(home.file(name), "half a file");
+
+    ASSERT_TRUE(WriteFileAtomically(target, "whole"));
+    EXPECT_EQ(NamesIn(home.path()), QStringList({running, other, "data.csv"}));
+}
+
+TEST(TextFile, ANewFileNeverReplacesAnything)
+{
+    TestHome home;
+    const QString victim = home.file("victim.txt");
+    WriteBytes(victim, "precious");
+    QDir(home.path()).mkdir("folder");
+    QFile::link(victim, home.file("link"));
+    QFile::link(home.file("nowhere"), home.file("dangling"));
+
+    for (const char *name : {"victim.txt", "folder", "link", "dangling"}) {
+        SCOPED_TRACE(name);
+        const FileResult result = WriteNewFile(home.file(QString::fromLatin1(name)), "new");
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.reason.isEmpty());
+    }
+    EXPECT_EQ(FileBytes(victim), "precious");
+    EXPECT_FALSE(QFileInfo::exists(home.file("nowhere")));
+
+    SetWriteFaultHook([](const QString &) { return std::optional<QString>("disk full"); });
+    const FileResult full = WriteNewFile(home.file("new.csv"), "header\r\n");
+    SetWriteFaultHook(nullptr);
+    EXPECT_EQ(full.reason, "disk full");
+    EXPECT_EQ(NamesIn(home.path()), QStringList({"dangling", "folder", "link", "victim.txt"}))
+        << "a failed write leaves no file, not even an empty one";
+
+    ASSERT_TRUE(WriteNewFile(home.file("new.csv"), "header\r\n"));
+    EXPECT_EQ(FileBytes(home.file("new.csv")), "header\r\n");
+    EXPECT_EQ(NamesIn(home.path()).size(), 5) << "no temporary file is left behind";
 }

@@ -191,6 +191,17 @@ TEST_F(DataLogTest, ALineWithFewerFieldsLeavesTheRestOfItsRowEmpty)
     EXPECT_EQ(RowTexts(1), (QStringList{"1", "", "", ""}));
 }
 
+// A spreadsheet puts a field holding "," or a line break in quotes, with "" for a quote.
+TEST_F(DataLogTest, AQuotedFieldIsOneCellWithoutItsQuotes)
+{
+    LoadFile("Row,Media,Subject,\r\n"
+             "1,\"a,1.avi\",\"S01, \"\"retake\"\"\",\r\n"
+             "2,\"two\r\nlines.avi\",Bo,\r\n");
+    ASSERT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(RowTexts(1), (QStringList{"1", "a,1.avi", "S01, \"retake\"", ""}));
+    EXPECT_EQ(RowTexts(2), (QStringList{"2", "two\r\nlines.avi", "Bo", ""}));
+}
+
 TEST_F(DataLogTest, ANarrowerFileKeepsTheGridsExtraColumns)
 {
     LoadFile("Row,1,2,3,4,5,6,\r\n");

@@ -1,5 +1,6 @@
 #include "FrmResults.h"
 
+#include "CsvFields.h"
 #include "Dialogs.h"
 #include "ErrorLog.h"
 #include "FlexGrid.h"
@@ -81,28 +82,29 @@ void FrmResults::ReadData()
 void FrmResults::ReadLines(const QString &path)
 {
     QString reason;
-    const std::optional<QStringList> lines = ReadTextLines(path, &reason);
-    if (!lines) {
-        const QString text = QStringLiteral("File: ") + path +
-                             QStringLiteral(" does not exist. Choose 'File' then 'New Data "
-                                            "File'. 0. ") +
-                             reason + QStringLiteral(".");
-        ReportError(text);
-        m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Critical);
+    const std::optional<QString> text = ReadFileText(path, &reason);
+    if (!text) {
+        const QString message = QStringLiteral("File: ") + path +
+                                QStringLiteral(" does not exist. Choose 'File' then 'New Data "
+                                               "File'. 0. ") +
+                                reason + QStringLiteral(".");
+        ReportError(message);
+        m_dialogs.Message(message, MessageButtons::Ok, MessageIcon::Critical);
         return;
     }
 
     bool complete = true;
     long r = 0;
-    for (const QString &line : *lines) {
+    // A spreadsheet quotes a field that holds a "," or a line break: it is still one field.
+    for (const QStringList &fields : SplitRecords(*text)) {
         // A blank line left by an editor or a crash ends nothing: the trials after it are
         // still trials of the file.
-        if (line.trimmed().isEmpty())
+        if (fields.size() == 1 && fields[0].trimmed().isEmpty())
             continue;
-        if (line.contains(QStringLiteral("Percent")))
+        if (fields.join(QLatin1Char(',')).contains(QStringLiteral("Percent")))
             m_state.G_bIsGameData = true;
         try {
-            PlaceLine(r, line);
+            PlaceLine(r, fields);
         } catch (const std::exception &e) {
             ReportError(ReadDataFailure(QStringLiteral("3.3"), Description(e)));
             complete = false;
@@ -113,9 +115,8 @@ void FrmResults::ReadLines(const QString &path)
     m_state.bDataLoadIncomplete = !complete;
 }
 
-void FrmResults::PlaceLine(long r, const QString &line)
+void FrmResults::PlaceLine(long r, const QStringList &fields)
 {
-    const QStringList fields = line.split(QLatin1Char(','));
     const long n = long(fields.size()) - 1;
     flxResultsAddColumns(n);
     if (n >= flxResults->Cols())
