@@ -1,0 +1,149 @@
+#include "ExportReader.h"
+
+#include "NumberText.h"
+#include "Rounding.h"
+
+namespace {
+
+class RowCells
+{
+public:
+    explicit RowCells(const QStringList &cells)
+        : m_cells(cells)
+    {}
+
+    QString text(long k) const { return k >= 0 && k < m_cells.size() ? m_cells.at(k) : QString(); }
+    long whole(long k) const { return TextToWhole(text(k)).value_or(0); }
+    float real(long k) const { return static_cast<float>(TextToNumber(text(k)).value_or(0)); }
+    long count() const { return static_cast<long>(m_cells.size()); }
+
+private:
+    const QStringList &m_cells;
+};
+
+void ReadFixedFields(TrialRecord &trial, const RowCells &cells)
+{
+    trial.lRow = cells.whole(0);
+    trial.sMedia = cells.text(1);
+    trial.sSubject = cells.text(2);
+    trial.lSubjNum = cells.whole(3);
+    trial.lTrialNum = cells.whole(4);
+    trial.sCond1 = cells.text(5);
+    trial.sCond2 = cells.text(6);
+    trial.sCond3 = cells.text(7);
+    trial.sCond4 = cells.text(8);
+    trial.sOutcome = cells.text(9);
+    trial.sTrialOnTC = cells.text(10);
+    trial.lTrialOnFr = cells.whole(11);
+    trial.lTrialDuration = cells.whole(12);
+    trial.FVGaze.sLocation = cells.text(13);
+    trial.FVGaze.lOn = cells.whole(14);
+    trial.FVGaze.lOff = cells.whole(15);
+    trial.FVGaze.sngDur = cells.real(16);
+    trial.lFixCount = cells.whole(17);
+    trial.lGazeCount = cells.whole(18);
+}
+
+CodedEvent ReadEvent(const RowCells &cells, long c, bool withType)
+{
+    CodedEvent event;
+    if (withType)
+        event.sType = cells.text(c++);
+    event.sLocation = cells.text(c);
+    event.lOn = cells.whole(c + 1);
+    event.lOff = cells.whole(c + 2);
+    event.sngDur = cells.real(c + 3);
+    return event;
+}
+
+} // namespace
+
+ExportSource ExportSourceFromLines(const QStringList &lines)
+{
+    ExportSource source;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.trimmed().isEmpty())
+            continue;
+        source.rows.push_back(line.split(QLatin1Char(',')));
+        source.lineNumbers.push_back(static_cast<long>(i) + 1);
+    }
+    return source;
+}
+
+void ReadDataFileForExport(ExportState &state, const std::vector<QStringList> &rows,
+                           const ExportSettings &settings)
+{
+    const long code = settings.G_lExportCode;
+    state.G_lExportExtraCols = code == kTimeOrder ? 4 : code == kReverseOrder ? 6 : 0;
+    state.G_sFileTitles = rows.empty() ? QStringList() : rows.front();
+    state.G_sExportTitles = state.G_sFileTitles;
+
+    const long n = rows.empty() ? 0 : static_cast<long>(rows.size()) - 1;
+    const long P = settings.G_lNumberOfMotorPhases;
+    const long F = settings.G_lFirstMotorColumn;
+    const long G = settings.G_lFirstGazeColumn;
+    state.G_lExportTrialCount = n;
+    state.G_tFileTrials.assign(std::size_t(n) + 1, TrialRecord{});
+    state.G_lOtherCounts.assign(std::size_t(n) + 1, 0);
+    state.G_lOtherTotalMs.assign(std::size_t(n) + 1, 0);
+    state.G_tFileTrials[0].Motor.recreate(P);
+
+    for (long i = 1; i <= n; ++i) {
+        const RowCells cells(rows[std::size_t(i)]);
+        TrialRecord &trial = state.G_tFileTrials[std::size_t(i)];
+        ReadFixedFields(trial, cells);
+        if (settings.G_bGolfTask)
+            trial.lFVDwell = cells.whole(20);
+
+        trial.Motor.recreate(P);
+        for (long p = 1; p <= P; ++p)
+            trial.Motor[p] = ReadEvent(cells, F + 4 * (p - 1), false);
+
+        long others = 0;
+        double totalMs = 0;
+        for (long k = G; k < cells.count(); k += 5) {
+            if (cells.text(k) != QLatin1String("Other"))
+                continue;
+            ++others;
+            // A duration that is no number adds nothing; the gaze still counts.
+            if (const std::optional<double> ms = TextToNumber(cells.text(k + 4)))
+                totalMs = RoundHalfEven(totalMs + *ms);
+        }
+        state.G_lOtherCounts[std::size_t(i)] = others;
+        state.G_lOtherTotalMs[std::size_t(i)] = RoundToLong(totalMs);
+
+        const long nG = trial.lGazeCount + others;
+        trial.Gaze.recreate(nG);
+        for (long g = 1; g <= nG; ++g)
+            trial.Gaze[g] = ReadEvent(cells, G + 5 * (g - 1), true);
+        state.G_tFileTrials[0].Gaze.recreate(nG);
+    }
+}
+
+bool HeaderFitsTask(const QStringList &titles, const ExportSettings &settings)
+{
+    const auto title = [&titles](long k) {
+        return k < titles.size() ? titles.at(k) : QString();
+    };
+    if (title(18) != QLatin1String("Gaze Count"))
+        return false;
+    if (settings.G_bGolfTask && title(20) != QLatin1String("FV Dwell"))
+        return false;
+    const OneBasedList<QString> &phases = settings.task.Phases;
+    if (phases.count() != settings.G_lNumberOfMotorPhases)
+        return false;
+    // The first gaze's title where the task's phases end: a file with more phases fails here.
+    if (title(settings.G_lFirstGazeColumn) != QLatin1String("Gaze (1) Type"))
+        return false;
+    long c = settings.G_lFirstMotorColumn;
+    for (long p = 1; p <= phases.count(); ++p) {
+        const QString &name = phases[p];
+        for (const QString &expected :
+             {name, name + QStringLiteral(" Onset"), name + QStringLiteral(" Offset"),
+              name + QStringLiteral(" Duration")})
+            if (title(c++) != expected)
+                return false;
+    }
+    return true;
+}
