@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <stdexcept>
 
 // A list whose items sit at positions 1..count(); position 0 exists as a placeholder that is
 // never an item. Every access is bounds-checked (std::out_of_range), so a position taken from
@@ -25,13 +26,19 @@ public:
     void resize(long n) { m_items.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1); }
     // Recreates the list with positions 0..n, every entry empty.
     void recreate(long n) { m_items.assign(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, T{}); }
+    // Item position becomes item; position count() + 1 appends.
     void insert(long position, const T &item)
     {
-        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index(position)), item);
+        if (position < 1 || position > count() + 1)
+            throw std::out_of_range("no list position to insert at");
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(position), item);
     }
+    // The items after position move one place forward.
     void remove(long position)
     {
-        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index(position)));
+        if (position < 1 || position > count())
+            throw std::out_of_range("no list item to remove");
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(position));
     }
 
     bool operator==(const OneBasedList &) const = default;

@@ -5,27 +5,33 @@
 
 #include <QLineEdit>
 
-SeparatorGuard::SeparatorGuard(QLineEdit *box, Dialogs &dialogs)
+SeparatorGuard::SeparatorGuard(QLineEdit *box, Dialogs &dialogs, const QString &alsoRefused,
+                               const QString &reason)
     : QObject(box)
     , m_box(box)
     , m_dialogs(dialogs)
+    , m_alsoRefused(alsoRefused)
+    , m_reason(reason)
     , m_accepted(box->text())
 {
     connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (SeparatorIn(text).isEmpty())
+        if (SeparatorIn(text, m_alsoRefused).isEmpty())
             m_accepted = text;
     });
     connect(box, &QLineEdit::textEdited, this, &SeparatorGuard::Edited);
 }
 
-void SeparatorGuard::Guard(QLineEdit *box, Dialogs &dialogs)
+void SeparatorGuard::Guard(QLineEdit *box, Dialogs &dialogs, const QString &alsoRefused,
+                           const QString &reason)
 {
-    new SeparatorGuard(box, dialogs);
+    new SeparatorGuard(box, dialogs, alsoRefused, reason);
 }
 
-QString SeparatorGuard::SeparatorIn(const QString &text)
+QString SeparatorGuard::SeparatorIn(const QString &text, const QString &alsoRefused)
 {
     for (const QChar c : text) {
+        if (alsoRefused.contains(c))
+            return QLatin1Char('"') + c + QLatin1Char('"');
         if (c == QLatin1Char(','))
             return QStringLiteral("a comma (,)");
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
@@ -39,11 +45,11 @@ QString SeparatorGuard::SeparatorIn(const QString &text)
 
 void SeparatorGuard::Edited(const QString &text)
 {
-    const QString separator = SeparatorIn(text);
+    const QString separator = SeparatorIn(text, m_alsoRefused);
     if (separator.isEmpty())
         return;
     m_box->setText(m_accepted);
-    m_dialogs.Message(QStringLiteral("This box can't hold ") + separator +
-                          QStringLiteral(": it would split the trial's line in the data file."),
+    m_dialogs.Message(QStringLiteral("This box can't hold ") + separator + QStringLiteral(": ") +
+                          m_reason + QLatin1Char('.'),
                       MessageButtons::Ok, MessageIcon::Exclamation);
 }

@@ -15,16 +15,25 @@ class SeparatorGuard : public QObject
     Q_OBJECT
 
 public:
-    static void Guard(QLineEdit *box, Dialogs &dialogs);
+    // alsoRefused: characters the box's own line can't hold either, and reason: what would
+    // happen to that line.
+    static void Guard(QLineEdit *box, Dialogs &dialogs, const QString &alsoRefused = QString(),
+                      const QString &reason = kDataFileLine);
 
     // The first such character the text holds, described, or an empty text.
-    static QString SeparatorIn(const QString &text);
+    static QString SeparatorIn(const QString &text, const QString &alsoRefused = QString());
+
+    static inline const QString kDataFileLine =
+        QStringLiteral("it would split the trial's line in the data file");
 
 private:
-    SeparatorGuard(QLineEdit *box, Dialogs &dialogs);
+    SeparatorGuard(QLineEdit *box, Dialogs &dialogs, const QString &alsoRefused,
+                   const QString &reason);
     void Edited(const QString &text);
 
     QLineEdit *m_box;
     Dialogs &m_dialogs;
+    QString m_alsoRefused;
+    QString m_reason;
     QString m_accepted;
 };

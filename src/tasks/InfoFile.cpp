@@ -174,6 +174,7 @@ void PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &lines)
         }
     }
     catalogue.G_lCurrentCondition = 1;
+    catalogue.bUnsavedEdits = false;
 }
 
 bool ReadInfoFile(TaskCatalogue &catalogue, const QString &path, Dialogs &dialogs)
@@ -223,6 +224,7 @@ FileResult SaveInfoFile(TaskCatalogue &catalogue, const InfoFilePaths &paths, in
         ReportError(QStringLiteral("SaveInfoFileError number: ") + result.reason +
                     QStringLiteral(". "));
     } else {
+        catalogue.bUnsavedEdits = false;
         QDir().mkpath(QFileInfo(paths.copy).path());
         const FileResult copy =
             WriteFileAtomically(paths.copy, EncodeLinesCrLf(InfoFileCopyLines(catalogue)));

@@ -37,6 +37,7 @@ void InitInfoRecords(TaskCatalogue &catalogue)
 {
     catalogue.G_tTasks.assign(1, TaskRecord{});
     catalogue.G_tInfoHeaders.clear();
+    catalogue.bUnsavedEdits = false;
 }
 
 void AddInfoRecord(TaskCatalogue &catalogue)

@@ -22,6 +22,7 @@ struct TaskCatalogue
     long G_lActiveTaskIndex = 0;  // the task applied to the main window
     long G_lCurrentCondition = 1; // the list AddConditionOption grows: 1-4 levels, 5 outcomes
     bool G_bSavingInfoFile = false;
+    bool bUnsavedEdits = false; // edits since Info.fvl was last read or saved
     std::vector<InfoHeader> G_tInfoHeaders;
 
     long TaskCount() const { return static_cast<long>(G_tTasks.size()) - 1; }
