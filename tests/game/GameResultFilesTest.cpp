@@ -1,5 +1,5 @@
 #include "GameResultFiles.h"
-#include "GameTableText.h"
+#include "GameTrialPlan.h"
 #include "QStringPrinter.h"
 #include "TestHome.h"
 

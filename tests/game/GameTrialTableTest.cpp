@@ -1,5 +1,5 @@
 #include "GameTrialTable.h"
-#include "GameTableText.h"
+#include "GameTrialPlan.h"
 #include "QStringPrinter.h"
 #include "TestHome.h"
 #include "TrialOrder.h"

@@ -1,6 +1,6 @@
 #include "MovementAnalysis.h"
 #include "GameScoring.h"
-#include "GameTableText.h"
+#include "GameTrialPlan.h"
 #include "GlovePath.h"
 #include "QStringPrinter.h"
 #include "TestHome.h"

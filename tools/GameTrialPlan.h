@@ -3,15 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-// A playable trial table: 16 trials, the corner cycling 1 to 4, each trial 60 frames of the
-// video with its phases 10 frames into it; one ignored column after the phases.
-inline QString GameTableText(int rows = 16)
+// The game video's plan: 16 shots of 60 frames each. Within a shot the trial starts at frame 0
+// and its events follow at the frames below; the target corner cycles 1 to 4. The trial table
+// has one ignored column after the phases.
+inline constexpr int kGameShots = 16;
+inline constexpr int kGameShotFrames = 60;
+
+inline QString GameTableText(int rows = kGameShots)
 {
     QStringList lines = {QStringLiteral(
         "trial,condition shooter,condition shot,condition corner,phase start,phase trial on,"
         "phase prep,phase body,phase shot,phase rt,phase off,note")};
     for (int r = 1; r <= rows; ++r) {
-        const int start = (r - 1) * 60;
+        const int start = (r - 1) * kGameShotFrames;
         lines.append(QStringLiteral("%1,Shooter %2,Wrist,%3 corner,%4,%5,%6,%7,%8,%9,%10,x")
                          .arg(r)
                          .arg(r % 2 + 1)
