@@ -22,7 +22,11 @@ TEST(Startup, FirstStartInstallsTheExampleCatalogueAndShowsTask0)
 
     for (const char *sub : {"Data", "Media", "Files", "Support", "sim"})
         EXPECT_TRUE(QFileInfo(home.file(sub)).isDir()) << sub;
-    EXPECT_EQ(window.catalogue().TaskCount(), 3);
+    // The example tasks, the last one with the five phases the game fills.
+    EXPECT_EQ(window.catalogue().TaskCount(), 4);
+    for (const char *shipped : {"Media/Virerarivoz UZ.mov", "sim/Virerarivoz UZ hq.csv",
+                                "sim/goal.bmp", "sim/glove.bmp", "bat.bmp"})
+        EXPECT_TRUE(QFileInfo(home.file(shipped)).isFile()) << shipped;
     EXPECT_EQ(window.windowTitle(), "Fovelle Solutions - Basketball free throw");
     EXPECT_EQ(window.findChild<QLabel *>("lblCondition")->text(), "Skill");
     EXPECT_EQ(window.findChild<QLabel *>("lblCondition3")->text(), "Cond3");
