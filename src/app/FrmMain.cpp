@@ -56,8 +56,11 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? *dialogs : *m_ownDialogs)
     , m_chooser([this] {
-        return new FrmChooseLocation(this, {m_trial.G_CurrentTrial, m_catalogue, m_chooserPlace},
-                                     ChooserServicesFor(), m_dialogs);
+        auto *chooser =
+            new FrmChooseLocation(this, {m_trial.G_CurrentTrial, m_catalogue, m_chooserPlace},
+                                  ChooserServicesFor(), m_dialogs);
+        m_openedWindows.Track(chooser);
+        return chooser;
     })
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -93,6 +96,7 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     };
     m_frmResults =
         std::make_unique<FrmResults>(m_layout, m_paths, m_dataLog, m_dialogs, dataLogServices);
+    m_openedWindows.Track(m_frmResults.get());
     m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
                                               m_dialogs, TaskServices());
     m_playback =
@@ -259,58 +263,6 @@ void FrmMain::CreateControls()
     m_controls.lblTestGame2 = PlainLabel(central, QStringLiteral("lblTestGame2"));
 }
 
-void FrmMain::CreateMenus()
-{
-    auto action = [this](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *item = menu->addAction(caption);
-        item->setObjectName(name);
-        return item;
-    };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *open1 = action(file, QStringLiteral("mnuFileOpenVideo1"), "DYA Video &Open");
-    open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *open2 = action(file, QStringLiteral("mnuFileOpenVideo2"), "DYA Video Sync");
-    QAction *close = action(file, QStringLiteral("mnuFileVideoClose"), "Video &Close");
-    CreateDataMenus(file);
-    file->addSeparator();
-    QAction *exit = action(file, QStringLiteral("mnuFileExit"), "E&xit");
-    connect(open1, &QAction::triggered, this, [this] { m_playback->mnuFileOpenVideo1_Click(); });
-    connect(open2, &QAction::triggered, this, [this] { m_playback->mnuFileOpenVideo2_Click(); });
-    connect(close, &QAction::triggered, this, [this] { m_playback->mnuFileVideoClose_Click(); });
-    connect(exit, &QAction::triggered, this, &FrmMain::mnuFileExit_Click);
-
-    QMenu *movie = menuBar()->addMenu(QStringLiteral("&Movie"));
-    movie->setObjectName(QStringLiteral("nmuMovie"));
-    const char *sizes[] = {"&640 x 480", "&720 x 480", "&1080 x 720", "&Full Screen"};
-    for (int i = 0; i < 4; ++i) {
-        QAction *size = action(movie, QStringLiteral("mnuVideoSz%1").arg(i + 1), sizes[i]);
-        size->setCheckable(true);
-        connect(size, &QAction::triggered, this, [this, i] {
-            m_controls.mnuVideoSz[std::size_t(i)]->setChecked(false);
-            m_playback->VideoRegularSize(i + 1);
-        });
-        m_controls.mnuVideoSz[std::size_t(i)] = size;
-    }
-    m_controls.mnuLoop = action(movie, QStringLiteral("mnuLoop"), "&Loop");
-    m_controls.mnuLoop->setCheckable(true);
-    connect(m_controls.mnuLoop, &QAction::triggered, this, [this] { m_playback->mnuLoop_Click(); });
-    QAction *controls = action(movie, QStringLiteral("mnuVideoControls"), "Show/&Hide Controls");
-    connect(controls, &QAction::triggered, this, [this] { m_playback->mnuVideoControls_Click(); });
-    QAction *info = action(movie, QStringLiteral("mnuVideoGetInfo"), "&Get Info");
-    connect(info, &QAction::triggered, this, [this] { m_playback->mnuVideoGetInfo_Click(); });
-
-    QToolBar *toolbar = addToolBar(QStringLiteral("tbToolBar"));
-    toolbar->setObjectName(QStringLiteral("tbToolBar"));
-    toolbar->setMovable(false);
-    QAction *openButton =
-        toolbar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), "Open");
-    openButton->setObjectName(QStringLiteral("tbToolBar_Open"));
-    openButton->setToolTip(QStringLiteral("Open Video"));
-    connect(openButton, &QAction::triggered, this,
-            [this] { m_playback->mnuFileOpenVideo1_Click(); });
-    CreateTrialMenus(toolbar);
-}
-
 TaskSetupServices FrmMain::TaskServices()
 {
     TaskSetupServices services;
@@ -464,6 +416,7 @@ void FrmMain::ShowTwoVideoDialog()
         };
         m_frmOpenMultipleVideos =
             new FrmOpenMultipleVideos(m_video, m_timecode, m_dialogs, services, this);
+        m_openedWindows.Track(m_frmOpenMultipleVideos);
     }
     m_frmOpenMultipleVideos->show();
     m_frmOpenMultipleVideos->raise();
@@ -481,6 +434,7 @@ void FrmMain::ShowTimecodeDialog()
         };
         m_frmTimecode = new FrmTimecode(m_timecode, m_video, m_controls.lblDYATimecode, m_dialogs,
                                         services, this);
+        m_openedWindows.Track(m_frmTimecode);
     }
     m_frmTimecode->show();
     m_frmTimecode->raise();
@@ -538,7 +492,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         m_video.G_bGameON = false;
         m_playback->CloseVideo();
         m_taskSetup->SaveSettings(QStringLiteral("sport"));
-        m_frmResults->close();
+        m_openedWindows.CloseAll();
     }
     event->accept();
 }

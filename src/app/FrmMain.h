@@ -10,7 +10,9 @@
 #include "FrmOpenMultipleVideos.h"
 #include "FrmResults.h"
 #include "FrmTimecode.h"
+#include "MainMenuBar.h"
 #include "MediaClock.h"
+#include "OpenedWindows.h"
 #include "ProgramPaths.h"
 #include "TaskCatalogue.h"
 #include "TaskLayout.h"
@@ -27,8 +29,6 @@
 #include <memory>
 
 class Dialogs;
-class QMenu;
-class QToolBar;
 
 // The main window: the hub that owns the shared state, builds the controls and connects their
 // events to the procedures of the subsystems.
@@ -64,6 +64,10 @@ public:
     FrmOpenMultipleVideos *twoVideoDialog() const { return m_frmOpenMultipleVideos; }
     FrmTimecode *timecodeDialog() const { return m_frmTimecode; }
     bool allGo() const { return G_bAllGo; }
+    // Where the commands of later windows go on the menu bar.
+    MainMenuBar &menus() { return *m_menus; }
+    // Every window the main window opens is tracked here once, when it is made.
+    OpenedWindows &openedWindows() { return m_openedWindows; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,8 +77,6 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
-    void CreateDataMenus(QMenu *file);
-    void CreateTrialMenus(QToolBar *toolbar);
     void SaveStatviewTrial();
     void ConnectControls();
     void Place_lbls_frmMain();
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<TrialCoding> m_coding;
     std::unique_ptr<CodedEventReplay> m_replay;
     std::unique_ptr<DataFileCommands> m_dataFile;
+    std::unique_ptr<MainMenuBar> m_menus;
+    OpenedWindows m_openedWindows;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;
     QPointer<FrmTimecode> m_frmTimecode;
 
