@@ -69,6 +69,7 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
         clock = std::make_shared<SteadyMediaClock>();
     CreateControls();
     CreateMenus();
+    CreateTaskMenu();
     DataLogServices dataLogServices;
     dataLogServices.AllGo = [this] {
         return G_bAllGo;
@@ -132,6 +133,8 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
 FrmMain::~FrmMain()
 {
     qApp->removeEventFilter(this);
+    // It reaches into the state below; it goes first.
+    delete m_frmUserEntered.data();
 }
 
 void FrmMain::CreateControls()
@@ -488,6 +491,13 @@ void FrmMain::changeEvent(QEvent *event)
 
 void FrmMain::closeEvent(QCloseEvent *event)
 {
+    if (bExit && m_catalogue.bUnsavedEdits &&
+        m_dialogs.Message(QStringLiteral("The task catalogue has changes that are not saved in "
+                                         "\"Info.fvl\". Exit without saving them?"),
+                          MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
+        event->ignore();
+        return;
+    }
     if (bExit) {
         m_video.G_bGameON = false;
         m_playback->CloseVideo();

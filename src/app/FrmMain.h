@@ -10,6 +10,7 @@
 #include "FrmOpenMultipleVideos.h"
 #include "FrmResults.h"
 #include "FrmTimecode.h"
+#include "FrmUserEntered.h"
 #include "MainMenuBar.h"
 #include "MediaClock.h"
 #include "OpenedWindows.h"
@@ -63,6 +64,7 @@ public:
     DataLogState &dataLog() { return m_dataLog; }
     FrmOpenMultipleVideos *twoVideoDialog() const { return m_frmOpenMultipleVideos; }
     FrmTimecode *timecodeDialog() const { return m_frmTimecode; }
+    FrmUserEntered *taskManager() const { return m_frmUserEntered; }
     bool allGo() const { return G_bAllGo; }
     // Where the commands of later windows go on the menu bar.
     MainMenuBar &menus() { return *m_menus; }
@@ -90,6 +92,9 @@ private:
     void lblPositionFrames_Change();
     void ShowTwoVideoDialog();
     void ShowTimecodeDialog();
+    void CreateTaskMenu();
+    void mnuSportGeneric_Click();
+    TaskManagerServices TaskManagerServicesFor();
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs &m_dialogs;
@@ -114,6 +119,7 @@ private:
     OpenedWindows m_openedWindows;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;
     QPointer<FrmTimecode> m_frmTimecode;
+    QPointer<FrmUserEntered> m_frmUserEntered;
 
     QString G_sLastTask;
     bool G_bAllGo = false;

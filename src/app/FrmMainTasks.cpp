@@ -1,0 +1,75 @@
+#include "FrmMain.h"
+
+#include "ErrorLog.h"
+#include "FrmChooseLocation.h"
+
+#include <QAction>
+
+namespace {
+
+bool HoldsMarks(const OneBasedList<CodedEvent> &events)
+{
+    for (long k = 1; k <= events.count(); ++k) {
+        const CodedEvent &event = events[k];
+        if (event.lOn != 0 || event.lOff != 0 || !event.sType.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Whether switching tasks would throw away coding: a trial onset, a phase or a gaze marked.
+bool HoldsCodedMarks(const TrialInHand &trial)
+{
+    return trial.G_lTrOnFr != -1 || HoldsMarks(trial.G_arrMotorFr) ||
+           HoldsMarks(trial.G_arrGazeFr) || HoldsMarks(trial.G_CurrentTrial.Gaze);
+}
+
+} // namespace
+
+void FrmMain::CreateTaskMenu()
+{
+    QAction *manage =
+        m_menus->AddAt(MenuPlace::TaskManage, QStringLiteral("mnuSportGeneric"), "&Manage");
+    connect(manage, &QAction::triggered, this, &FrmMain::mnuSportGeneric_Click);
+}
+
+TaskManagerServices FrmMain::TaskManagerServicesFor()
+{
+    TaskManagerServices services;
+    services.AllGo = [this] {
+        return G_bAllGo;
+    };
+    services.CloseDataFile = [this] {
+        m_dataFile->CloseDataFile();
+    };
+    services.TrialHasCodedMarks = [this] {
+        return HoldsCodedMarks(m_trial);
+    };
+    // A chooser not loaded yet fills its list from the active task when it loads.
+    services.RefillChooserLocations = [this] {
+        if (m_chooser.IsLoaded())
+            m_chooser.frmChooseLocation()->RefillLocations();
+    };
+    services.ShowMain = [this] {
+        show();
+        activateWindow();
+    };
+    return services;
+}
+
+// The task manager opens modeless over the main window, which stays usable; an opening that
+// finds it closed loads it afresh.
+void FrmMain::mnuSportGeneric_Click()
+{
+    TrapError(QStringLiteral("Error: Main MnuSportGeneric."), [&] {
+        if (!m_frmUserEntered)
+            m_frmUserEntered =
+                new FrmUserEntered(m_catalogue, m_layout, m_paths, m_controls, *m_taskSetup,
+                                   m_dialogs, TaskManagerServicesFor(), this);
+        m_frmUserEntered->SetPredefinedOutcomes(m_layout.G_lUsePredefinedOutcomes);
+        m_frmUserEntered->show();
+        m_frmUserEntered->PlaceOnScreen();
+        m_frmUserEntered->raise();
+        m_frmUserEntered->activateWindow();
+    });
+}
