@@ -293,6 +293,14 @@ const Command kCommands[] = {
      [](MenuCommand &w) {
          return MessageStarting(w, w.window.video().G_sMediaWithPathRegularUSER);
      }},
+    {"mnuSportGeneric",
+     "&Task",
+     "&Manage",
+     {},
+     {},
+     [](MenuCommand &) {
+         return Shown("frmUserEntered");
+     }},
     {"tbToolBar_Open",
      "",
      "Open",
@@ -341,7 +349,8 @@ TEST(MenuBar, MainWindowShowsItsMenusInOrder)
     TestHome home;
     ScriptedDialogs dialogs;
     FrmMain window(&dialogs);
-    EXPECT_EQ(Captions(window.menuBar(), true), (QStringList{"&File", "&Edit", "&View", "&Movie"}));
+    EXPECT_EQ(Captions(window.menuBar(), true),
+              (QStringList{"&File", "&Edit", "&View", "&Movie", "&Task"}));
     EXPECT_EQ(Captions(window.menuBar(), false),
               (QStringList{"&File", "&Edit", "&View", "&Data", "&Movie", "&Task", "&Help"}));
     EXPECT_EQ(Items(window.menus().Menu(MainMenu::File)),
