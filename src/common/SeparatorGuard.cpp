@@ -27,7 +27,10 @@ void SeparatorGuard::Guard(QLineEdit *box, Dialogs &dialogs, const QString &also
     new SeparatorGuard(box, dialogs, alsoRefused, reason);
 }
 
-QString SeparatorGuard::SeparatorIn(const QString &text, const QString &alsoRefused)
+namespace {
+
+// A character that would split the box's line, described, or an empty text.
+QString SplittingCharacterIn(const QString &text, const QString &alsoRefused)
 {
     for (const QChar c : text) {
         if (alsoRefused.contains(c))
@@ -37,19 +40,36 @@ QString SeparatorGuard::SeparatorIn(const QString &text, const QString &alsoRefu
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             return QStringLiteral("a line break");
     }
+    return QString();
+}
+
+QString UnencodableCharacterIn(const QString &text)
+{
     if (const QChar c = FirstNonCp1252Character(text); !c.isNull())
         return QStringLiteral("the character \"") + c +
                QStringLiteral("\", which the data file's code page can't hold");
     return QString();
 }
 
+} // namespace
+
+QString SeparatorGuard::SeparatorIn(const QString &text, const QString &alsoRefused)
+{
+    const QString splitting = SplittingCharacterIn(text, alsoRefused);
+    return splitting.isEmpty() ? UnencodableCharacterIn(text) : splitting;
+}
+
+// Each refusal gives its own reason: only a character that splits the line splits it.
 void SeparatorGuard::Edited(const QString &text)
 {
-    const QString separator = SeparatorIn(text, m_alsoRefused);
-    if (separator.isEmpty())
+    const QString splitting = SplittingCharacterIn(text, m_alsoRefused);
+    const QString unencodable = UnencodableCharacterIn(text);
+    if (splitting.isEmpty() && unencodable.isEmpty())
         return;
     m_box->setText(m_accepted);
-    m_dialogs.Message(QStringLiteral("This box can't hold ") + separator + QStringLiteral(": ") +
-                          m_reason + QLatin1Char('.'),
-                      MessageButtons::Ok, MessageIcon::Exclamation);
+    m_dialogs.Message(
+        QStringLiteral("This box can't hold ") +
+            (splitting.isEmpty() ? unencodable : splitting + QStringLiteral(": ") + m_reason) +
+            QLatin1Char('.'),
+        MessageButtons::Ok, MessageIcon::Exclamation);
 }

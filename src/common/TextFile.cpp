@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "Cp1252.h"
+#include "TextFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,42 @@ FileResult KeepBackup(const QString &path, const QString &backupPath)
     return WriteNewAndSync(backupPath, source.readAll());
 }
 
+// What the file's last line lacks of its line end: an append cut short can stop anywhere, also
+// between the CR and the LF.
+QByteArray MissingLineEnd(const QByteArray &bytes, const TextFormat &format)
+{
+    if (bytes.isEmpty() || bytes.endsWith('\n'))
+        return {};
+    if (bytes.endsWith('\r') && format.lineEnd == "\r\n")
+        return QByteArrayLiteral("\n");
+    return format.lineEnd;
+}
+
+std::optional<QByteArray> ReadAll(const QString &path, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A file that does not exist yet holds nothing.
+std::optional<QByteArray> ReadBytes(const QString &path, QString *reason)
+{
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    return ReadAll(path, reason);
+}
+
 } // namespace
 
 QStringList SplitLines(const QString &text)
@@ -202,21 +239,20 @@ QByteArray EncodeLinesCrLf(const QStringList &lines)
     return bytes;
 }
 
+std::optional<TextFormat> TextFormatOfFile(const QString &path, QString *reason)
+{
+    const std::optional<QByteArray> bytes = ReadBytes(path, reason);
+    if (!bytes)
+        return std::nullopt;
+    return TextFormatOf(*bytes);
+}
+
 std::optional<QString> ReadFileText(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
+    const std::optional<QByteArray> bytes = ReadAll(path, reason);
+    if (!bytes)
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
-        return std::nullopt;
-    }
-    return DecodeFileText(bytes);
+    return DecodeFileText(*bytes);
 }
 
 std::optional<QStringList> ReadTextLines(const QString &path, QString *reason)
@@ -292,6 +328,53 @@ FileResult CopyFileAtomically(const QString &from, const QString &to)
     if (!source.open(QIODevice::ReadOnly))
         return FileResult::Failed(source.errorString());
     return WriteFileAtomically(to, source.readAll());
+}
+
+bool EndsWithoutLineEnd(const QString &path)
+{
+    const std::optional<QByteArray> bytes = ReadBytes(path, nullptr);
+    return bytes && !MissingLineEnd(*bytes, TextFormatOf(*bytes)).isEmpty();
+}
+
+FileResult AppendLines(const QString &path, const QStringList &lines)
+{
+    QString reason;
+    const std::optional<QByteArray> old = ReadBytes(path, &reason);
+    if (!old)
+        return FileResult::Failed(reason);
+    const TextFormat format = TextFormatOf(*old);
+    if (const QString unwritable = UnwritableLine(lines, format); !unwritable.isEmpty())
+        return FileResult::Failed(unwritable);
+    const QByteArray bytes = MissingLineEnd(*old, format) + EncodeLines(lines, format);
+    const bool existed = QFileInfo::exists(path);
+    const qint64 before = old->size();
+    const FileResult appended = AppendToFile(path, bytes);
+    // A write cut short (a full disk) must not leave half a trial at the end of the file.
+    if (!appended && QFileInfo(path).isFile()) {
+        if (!existed)
+            QFile::remove(path);
+        else if (QFileInfo(path).size() != before)
+            QFile::resize(path, before);
+    }
+    return appended;
+}
+
+// No line may hold a line break of its own or a character the file can't hold: it would come
+// back as other lines or as "?".
+QString UnwritableLine(const QStringList &lines, const TextFormat &format)
+{
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &line = lines[n];
+        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
+            return QStringLiteral("line %1 holds a line break").arg(n);
+        if (const QChar c = FirstUnencodable(line, format); !c.isNull())
+            return QStringLiteral("line %1 holds the character \"%2\", which has no code in the "
+                                  "file's encoding (%3)")
+                .arg(n)
+                .arg(c)
+                .arg(format.EncodingName());
+    }
+    return QString();
 }
 
 void SetWriteFaultHook(WriteFaultHook hook)

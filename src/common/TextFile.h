@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFormat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,9 @@ struct FileResult
 QStringList SplitLines(const QString &text);
 // Each line encoded in Windows-1252, followed by CR LF.
 QByteArray EncodeLinesCrLf(const QStringList &lines);
+
+// The format of the file at path; a missing file is a new one. Nothing when it can't be read.
+std::optional<TextFormat> TextFormatOfFile(const QString &path, QString *reason = nullptr);
 
 // The file's text, decoded as DecodeFileText does; nothing when it can't be read.
 std::optional<QString> ReadFileText(const QString &path, QString *reason = nullptr);
@@ -50,6 +55,18 @@ FileResult RenameOver(const QString &from, const QString &to, const QString &bac
 
 // Appends the bytes in one write and flushes them to disk; creates the file when missing.
 FileResult AppendToFile(const QString &path, const QByteArray &bytes);
+
+// Appends lines in one write, so the file gains all of them or none, in the file's own encoding
+// and line end. A file whose last line has no line end (an append cut short) is given one
+// first, so the new lines start a line of their own; a write that fails part way is undone. A
+// line that holds a line break or a character the file's encoding has no code for is refused.
+FileResult AppendLines(const QString &path, const QStringList &lines);
+// The last line of the file has no complete line end.
+bool EndsWithoutLineEnd(const QString &path);
+
+// Why the lines can't be written to a file of the format: a line holds a line break, or a
+// character the encoding has no code for; empty when they can.
+QString UnwritableLine(const QStringList &lines, const TextFormat &format);
 
 // Copies a file over another one through the same temporary-file-and-rename.
 FileResult CopyFileAtomically(const QString &from, const QString &to);

@@ -1,9 +1,9 @@
 #include "TaskSetup.h"
 
 #include "ColumnTitles.h"
-#include "Cp1252.h"
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "FieldText.h"
 #include "MotorCaptions.h"
 #include "SettingsStore.h"
 #include "TextFile.h"
@@ -181,12 +181,20 @@ bool TaskSetup::SaveTitles()
 {
     const QStringList &titles = m_layout.G_sColumnTitles;
     if (titles.size() >= 2) {
+        const QString &path = m_paths.G_sAppPathDataFilenameUSER;
+        // A title holding a "," would shift every later column of every trial.
+        QString reason;
+        const std::optional<TextFormat> format = TextFormatOfFile(path, &reason);
+        if (format)
+            reason = LineFieldsProblem(titles, titles, *format);
+        // The header goes in whole or not at all: a file that was not there before is not
+        // left behind empty.
         const FileResult written =
-            AppendToFile(m_paths.G_sAppPathDataFilenameUSER,
-                         EncodeCp1252(HeaderLine(titles)) + QByteArrayLiteral("\r\n"));
+            reason.isEmpty() ? AppendLines(path, {HeaderLine(titles)}) : FileResult::Failed(reason);
         if (!written) {
             ReportError(QStringLiteral("SaveTitlesError. Time ") + written.reason);
-            m_dialogs.Message(QStringLiteral("Data file may be open in external program"),
+            m_dialogs.Message(QStringLiteral("The header can't be written to the data file ") +
+                                  path + QStringLiteral(": ") + written.reason,
                               MessageButtons::Ok, MessageIcon::Critical);
             m_controls.frmMain->setEnabled(true);
             return false;

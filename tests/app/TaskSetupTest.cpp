@@ -543,12 +543,48 @@ TEST_F(TaskSetupWindow, SaveTitlesToAFileThatCantBeWritten)
     setup.SaveTitles();
     SetWriteFaultHook(nullptr);
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages()[0].text, "Data file may be open in external program");
+    // The message names the file and the system's own reason, whatever it is.
+    EXPECT_EQ(dialogs.messages()[0].text,
+              "The header can't be written to the data file " + dataFile + ": locked");
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
     EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(reads, 0);
     EXPECT_EQ(FileBytes(dataFile), "Row,old,\r\n1,a,\r\n");
     EXPECT_TRUE(window.isEnabled());
+}
+
+TEST_F(TaskSetupWindow, AHeaderThatCantBeWrittenLeavesNoFileAndARetryWorks)
+{
+    Load();
+    TaskSetup setup = OwnSetup();
+    setup.ChangeSport(0, false);
+    const QString dataFile = home.file("Data/new.csv");
+    window.paths().G_sAppPathDataFilenameUSER = dataFile;
+    SetWriteFaultHook([](const QString &) { return QStringLiteral("No space left on device"); });
+    EXPECT_FALSE(setup.SaveTitles());
+    SetWriteFaultHook(nullptr);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.endsWith(": No space left on device"));
+    EXPECT_FALSE(QFileInfo::exists(dataFile)) << "no empty file blocks the retry";
+
+    EXPECT_TRUE(setup.SaveTitles());
+    EXPECT_TRUE(FileBytes(dataFile).startsWith("Row,Media,"));
+}
+
+// A title holding a "," would shift every later column of every trial.
+TEST_F(TaskSetupWindow, AHeaderWithATitleThatWouldSplitIsRefused)
+{
+    Load();
+    TaskSetup setup = OwnSetup();
+    setup.ChangeSport(0, false);
+    const QString dataFile = home.file("Data/new.csv");
+    window.paths().G_sAppPathDataFilenameUSER = dataFile;
+    window.layout().G_sColumnTitles[5] = "Press,ure";
+    EXPECT_FALSE(setup.SaveTitles());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("\"Press,ure\" holds a comma"))
+        << dialogs.messages()[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dataFile));
 }
 
 TEST(TaskSetupStartup, LastTaskIndexIsRestoredWhenItNamesATask)

@@ -2,9 +2,11 @@
 
 #include "DataFileStore.h"
 #include "TestHome.h"
+#include "TextFormat.h"
 #include "TrialLine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -189,4 +191,62 @@ TEST_F(DataFileStoreTest, ARewriteThatWouldNotReadBackIsRefused)
     });
     EXPECT_FALSE(RewriteDataFile(data, {"Row,Media,", "1,b.avi,"}, names));
     EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,a.avi,\r\n");
+}
+
+// A file keeps its own encoding, byte-order mark and line end through appends and rewrites, so
+// it always reads back as one text; a character its encoding has no code for is refused,
+// never written as "?".
+TEST_F(DataFileStoreTest, AppendsAndRewritesKeepTheFilesEncodingAndLineEnd)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString lukasz = QString::fromUtf8("2,\u0141ukasz,");
+    const QString muller = QString::fromUtf8("2,M\u00fcller,");
+    const struct
+    {
+        const char *what;
+        QByteArray before;
+        QString line;
+        QByteArray added; // empty: refused
+    } cases[] = {
+        {"UTF-8 with BOM, CR LF", bom + "Row,Subject,\r\n1,M\xC3\xBCller,\r\n", lukasz,
+         "2,\xC5\x81ukasz,\r\n"},
+        {"UTF-8 without BOM, LF", "Row,Subject,\n1,M\xC3\xBCller,\n", lukasz, "2,\xC5\x81ukasz,\n"},
+        {"UTF-8 with BOM and only ASCII", bom + "Row,Subject,\n", muller, "2,M\xC3\xBCller,\n"},
+        {"Windows-1252, CR LF", "Row,Subject,\r\n1,M\xFCller,\r\n", muller, "2,M\xFCller,\r\n"},
+        {"Windows-1252, LF", "Row,Subject,\n1,M\xFCller,\n", muller, "2,M\xFCller,\n"},
+        {"ASCII, LF", "Row,Subject,\n", muller, "2,M\xFCller,\n"},
+        {"a new file", "", muller, "2,M\xFCller,\r\n"},
+        {"Windows-1252 has no \u0141", "Row,Subject,\r\n1,M\xFCller,\r\n", lukasz, ""},
+        {"a cut-short LF line", "Row,Subject,\n1,x,", muller, "\n2,M\xFCller,\n"},
+    };
+    const QString data = Path("trials.csv");
+    const RewriteNames names = RewriteNamesFor(data, Path("temp"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(data);
+        if (!c.before.isEmpty())
+            WriteBytes(data, c.before);
+
+        const FileResult appended = AppendTrialLine(data, c.line);
+        EXPECT_EQ(bool(appended), !c.added.isEmpty()) << appended.reason.toStdString();
+        EXPECT_EQ(FileBytes(data), c.before + c.added);
+        if (c.added.isEmpty()) {
+            EXPECT_TRUE(appended.reason.contains("\u0141")) << appended.reason.toStdString();
+            EXPECT_FALSE(RewriteDataFile(data, {"Row,Subject,", c.line}, names));
+            EXPECT_EQ(FileBytes(data), c.before);
+            continue;
+        }
+
+        // The rewrite writes the same bytes the appends made.
+        const QByteArray appendedBytes = FileBytes(data);
+        const QStringList lines = *ReadTextLines(data);
+        if (!c.before.isEmpty()) {
+            EXPECT_EQ(lines.first(), "Row,Subject,") << "the byte-order mark is no text";
+        }
+        ASSERT_TRUE(RewriteDataFile(data, lines, names));
+        const QByteArray start = c.before.startsWith(bom) ? bom : QByteArray();
+        EXPECT_EQ(FileBytes(data), start + EncodeLines(lines, TextFormatOf(appendedBytes)));
+        EXPECT_EQ(*ReadTextLines(data), lines);
+        EXPECT_EQ(ReadTextLines(data)->last(), c.line);
+    }
 }

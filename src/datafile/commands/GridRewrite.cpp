@@ -4,9 +4,10 @@
 #include "DataFileStore.h"
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "FieldText.h"
 #include "FlexGrid.h"
 #include "FrmResults.h"
-#include "SeparatorGuard.h"
+#include "TrialLine.h"
 
 #include <QApplication>
 
@@ -44,23 +45,27 @@ void DataFileCommands::SaveFlexgridToCurrentDataFile(const QString &)
         return;
     }
 
+    QString reason;
+    const std::optional<TextFormat> format = TextFormatOfFile(dataFile, &reason);
+    if (!format) {
+        fail(dataFile + QStringLiteral(" can't be read: ") + reason);
+        return;
+    }
     const FlexGrid &grid = *m_frmResults.grid();
+    QStringList titles;
+    for (long c = 0; c <= grid.Cols() - 2; ++c)
+        titles << grid.TextMatrix(0, c);
     QStringList lines;
     for (long r = 0; r <= grid.Rows() - 2; ++r) {
-        QString line;
-        for (long c = 0; c <= grid.Cols() - 2; ++c) {
-            // Such a cell would read back as two cells, or as two lines.
-            const QString cell = grid.TextMatrix(r, c);
-            if (const QString separator = SeparatorGuard::SeparatorIn(cell); !separator.isEmpty()) {
-                fail(QStringLiteral("the cell in row %1, column %2 holds %3")
-                         .arg(r)
-                         .arg(c)
-                         .arg(separator));
-                return;
-            }
-            line += cell + QLatin1Char(',');
+        QStringList cells;
+        for (long c = 0; c <= grid.Cols() - 2; ++c)
+            cells << grid.TextMatrix(r, c);
+        // Such a cell would read back as two cells, as two lines or as a "?".
+        if (const QString problem = LineFieldsProblem(cells, titles, *format); !problem.isEmpty()) {
+            fail(QStringLiteral("in row %1, ").arg(r) + problem);
+            return;
         }
-        lines << line;
+        lines << DataLine(cells);
     }
     const RewriteNames names = RewriteNamesFor(dataFile, m_paths.G_sWindowsTempBackupPath);
     if (const FileResult rewritten = RewriteDataFile(dataFile, lines, names); !rewritten) {

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "DlgSaveTrial.h"
 #include "ErrorLog.h"
+#include "FieldText.h"
 #include "FlexGrid.h"
 #include "FrmResults.h"
 #include "TrialCoding.h"
@@ -62,6 +63,19 @@ void DataFileCommands::SaveTrialToData()
         target = SaveTarget();
     } catch (const std::exception &e) {
         FailSave(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    // Whatever a field came from (a box, a file name, the catalogue, a loaded trial), it must
+    // read back as the one field it is, in the file's own encoding.
+    QString reason;
+    const std::optional<TextFormat> format = TextFormatOfFile(target, &reason);
+    if (!format) {
+        FailSave(target + QStringLiteral(": ") + reason);
+        return;
+    }
+    if (const QString problem = LineFieldsProblem(fields, m_layout.G_sColumnTitles, *format);
+        !problem.isEmpty()) {
+        FailSave(QStringLiteral("The trial was not saved and is still in hand: ") + problem);
         return;
     }
     if (const FileResult appended = AppendTrialLine(target, DataLine(fields)); !appended) {

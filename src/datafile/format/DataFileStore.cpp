@@ -1,51 +1,11 @@
 #include "DataFileStore.h"
 
-#include "Cp1252.h"
 #include "ErrorLog.h"
+#include "TextFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// What the file's last line lacks of its CR LF: an append cut short can stop anywhere, also
-// between the CR and the LF.
-QByteArray MissingLineEnd(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return {};
-    file.seek(file.size() - 1);
-    const QByteArray last = file.read(1);
-    if (last == "\n")
-        return {};
-    return last == "\r" ? QByteArray("\n") : QByteArray("\r\n");
-}
-
-} // namespace
-
-bool EndsWithoutLineEnd(const QString &path)
-{
-    return !MissingLineEnd(path).isEmpty();
-}
-
-FileResult AppendLines(const QString &path, const QStringList &lines)
-{
-    QByteArray bytes = MissingLineEnd(path);
-    bytes += EncodeLinesCrLf(lines);
-    const bool existed = QFileInfo::exists(path);
-    const qint64 before = QFileInfo(path).size();
-    const FileResult appended = AppendToFile(path, bytes);
-    // A write cut short (a full disk) must not leave half a trial at the end of the file.
-    if (!appended && QFileInfo(path).isFile()) {
-        if (!existed)
-            QFile::remove(path);
-        else if (QFileInfo(path).size() != before)
-            QFile::resize(path, before);
-    }
-    return appended;
-}
 
 FileResult AppendTrialLine(const QString &path, const QString &line)
 {
@@ -66,13 +26,19 @@ RewriteNames RewriteNamesFor(const QString &dataFile, const QString &tempFolder)
 FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
                            const RewriteNames &names)
 {
-    if (FileResult written = WriteFileAtomically(names.newVersion, EncodeLinesCrLf(lines));
+    QString reason;
+    const std::optional<TextFormat> format = TextFormatOfFile(dataFile, &reason);
+    if (!format)
+        return FileResult::Failed(dataFile + QStringLiteral(" can't be read: ") + reason);
+    if (const QString unwritable = UnwritableLine(lines, *format); !unwritable.isEmpty())
+        return FileResult::Failed(unwritable);
+    if (FileResult written =
+            WriteFileAtomically(names.newVersion, FileStart(*format) + EncodeLines(lines, *format));
         !written)
         return FileResult::Failed(names.newVersion + QStringLiteral(" can't be written: ") +
                                   written.reason);
-    // What was written is what will be read: a text the file's code page can't hold, or a
-    // short write, stops the rewrite before the data file is touched.
-    QString reason;
+    // What was written is what will be read: a short write stops the rewrite before the data
+    // file is touched.
     const std::optional<QStringList> readBack = ReadTextLines(names.newVersion, &reason);
     if (!readBack)
         return FileResult::Failed(names.newVersion + QStringLiteral(" can't be read back: ") +

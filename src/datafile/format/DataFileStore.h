@@ -9,14 +9,8 @@
 // every change is either one appended line or a whole new file put in the old one's place, so
 // the file is always the old version or the new one, complete.
 
-// Appends lines in one write, so the file gains all of them or none. A file whose last line
-// has no line end (an append cut short) is given one first, so the new lines start a line of
-// their own; a write that fails part way is undone.
-FileResult AppendLines(const QString &path, const QStringList &lines);
+// Appends the trial's line as AppendLines does.
 FileResult AppendTrialLine(const QString &path, const QString &line);
-
-// The last line of the file has no complete line end.
-bool EndsWithoutLineEnd(const QString &path);
 
 // The files of a rewrite, named from the data file's own name: beside it the new version
 // ("-1.csv") and the previous one ("Backup-1.csv"), and copies of both in the temporary folder.
@@ -31,7 +25,8 @@ RewriteNames RewriteNamesFor(const QString &dataFile, const QString &tempFolder)
 
 // Replaces the data file by the lines. The new version is written in full and read back line
 // by line before anything is renamed; the old file is kept as the backup, then the new version
-// is renamed over the data file, so there is never a moment without a data file. Any failure
-// leaves the data file as it was and says why.
+// is renamed over the data file, so there is never a moment without a data file. The new
+// version keeps the data file's encoding, byte-order mark and line end. Any failure leaves the
+// data file as it was and says why.
 FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
                            const RewriteNames &names);

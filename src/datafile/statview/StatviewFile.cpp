@@ -4,6 +4,7 @@
 #include "TrialLine.h"
 
 #include "ErrorLog.h"
+#include "FieldText.h"
 #include "GazeCompleteness.h"
 #include "NumberText.h"
 #include "Rounding.h"
@@ -216,7 +217,13 @@ FileResult SaveTrialToStatviewData_VideoFrames(const StatviewTrial &in)
         }
     }
 
-    // 6. The lines.
+    // 6. The lines, each field checked against the file's own encoding.
+    const std::optional<TextFormat> format = TextFormatOfFile(*path, &reason);
+    if (!format)
+        return ReportedFailure(loops, kFileError,
+                               QStringLiteral("The Statview file %1 can't be written: %2")
+                                   .arg(QDir::toNativeSeparators(*path), reason));
+    const QStringList titles = StatviewHeaderTitles(layout);
     const long g = c + 6;
     QStringList lines;
     for (long r = 1; r <= L; ++r) {
@@ -267,11 +274,20 @@ FileResult SaveTrialToStatviewData_VideoFrames(const StatviewTrial &in)
             cells[g + 5] = WholeToText(hand.G_arrGazeFr[r].lOff);
             cells[g + 7] = SingleToText(gaze.sngDur);
         }
+        if (const QString problem = LineFieldsProblem(cells, titles, *format); !problem.isEmpty())
+            return ReportedFailure(loops, kFileError,
+                                   QStringLiteral("The Statview line can't be written: ") +
+                                       problem);
         lines << DataLine(cells);
     }
 
-    if (!hasHeader)
-        lines.prepend(DataLine(StatviewHeaderTitles(layout)));
+    if (!hasHeader) {
+        if (const QString problem = LineFieldsProblem(titles, titles, *format); !problem.isEmpty())
+            return ReportedFailure(loops, kFileError,
+                                   QStringLiteral("The Statview header can't be written: ") +
+                                       problem);
+        lines.prepend(DataLine(titles));
+    }
     const FileResult written = AppendLines(*path, lines);
     if (!written) {
         return ReportedFailure(QStringLiteral("lIndx=%1").arg(L), kFileError,
