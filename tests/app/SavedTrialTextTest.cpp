@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -120,5 +121,30 @@ TEST_F(SavedTrialText, ASavedTrialGoesInTheFilesOwnEncoding)
         EXPECT_EQ(added.count('\n'), 1);
         EXPECT_EQ(ReadTextLines(DataFile())->at(1), QString::fromUtf8("1,x.avi,M\u00fcller,"))
             << "the earlier trial reads as it was";
+    }
+}
+
+// Each refusal where a name is typed gives its own reason.
+TEST_F(SavedTrialText, ATypedCharacterIsRefusedWithItsOwnReason)
+{
+    const struct
+    {
+        const char *typed;
+        const char *reason;
+    } cases[] = {
+        {",", "a comma (,): it would split the trial's line in the data file."},
+        {"\u0141", "the character \"\u0141\", which the data file's code page can't hold."},
+    };
+    QLineEdit *name = Find<QLineEdit>("txtName");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        name->setText("Jo");
+        dialogs.clear();
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString::fromUtf8(c.typed),
+                            Qt::NoModifier);
+        EXPECT_EQ(name->text(), "Jo");
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_EQ(dialogs.messageTexts()[0],
+                  QStringLiteral("This box can't hold ") + QString::fromUtf8(c.reason));
     }
 }
