@@ -10,6 +10,12 @@ const std::vector<std::pair<std::string, std::string>> kX264Options = {
     {"crf", "20"},
     {"x264-params", "keyint=250:scenecut=0:b-adapt=0"},
 };
+// Keyframes every 50 frames, so a cut anywhere leaves a keyframe soon after it.
+const std::vector<std::pair<std::string, std::string>> kX264ShortGopOptions = {
+    {"preset", "veryfast"},
+    {"crf", "20"},
+    {"x264-params", "keyint=50:scenecut=0:b-adapt=0"},
+};
 constexpr int kX264BFrames = 3;
 constexpr int kX264Gop = 250;
 constexpr int kNativeQuantiser = 3;
@@ -109,6 +115,63 @@ const std::vector<TestVideoPreset> &TestVideoPresets()
          .maxBFrames = kX264BFrames,
          .gopSize = kX264Gop,
          .encoderOptions = kX264Options},
+        {.name = "mpeg4-packed-avi",
+         .muxer = "avi",
+         .encoder = "mpeg4",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = 2,
+         .quantiser = kNativeQuantiser,
+         .packedBFrames = true},
+        // AVI keeps only the decoding order; the pictures' own order counts are all there is.
+        {.name = "h264-avi",
+         .muxer = "avi",
+         .encoder = "libx264",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options},
+        {.name = "mpeg2-ps",
+         .muxer = "vob",
+         .encoder = "mpeg2video",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = 2,
+         .quantiser = kNativeQuantiser,
+         .muxerOptions = {{"muxrate", "10080000"}}},
+        // Its index comes first, so what is left of the frames still opens.
+        {.name = "h264-mp4-truncated",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = 50,
+         .encoderOptions = kX264ShortGopOptions,
+         .muxerOptions = {{"movflags", "+faststart"}},
+         .keepTo = 0.6},
+        {.name = "h264-ts-cut",
+         .muxer = "mpegts",
+         .encoder = "libx264",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = 50,
+         .encoderOptions = kX264ShortGopOptions,
+         .keepFrom = 0.08},
+        // A phone held upright: the frames are coded lying on their side.
+        {.name = "h264-mp4-rotated",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .frameRate = kNtsc,
+         .timeBase = kNtscFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options,
+         .defaultWidth = 240,
+         .defaultHeight = 320,
+         .rotation = 90},
     };
     return presets;
 }

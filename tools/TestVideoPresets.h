@@ -32,6 +32,19 @@ struct TestVideoPreset
     std::vector<std::pair<std::string, std::string>> encoderOptions = {};
     int defaultWidth = 320;
     int defaultHeight = 240;
+    // Muxer options, such as the mp4 muxer's movflags.
+    std::vector<std::pair<std::string, std::string>> muxerOptions = {};
+    // MPEG-4 part 2 the way old DivX and Xvid files store B-frames: a reference picture and the
+    // first B-frame after it in one chunk, each further B-frame in a chunk of its own, then a
+    // chunk with an empty picture in the place of the reference.
+    bool packedBFrames = false;
+    // Degrees the picture turns clockwise for display; the frames are painted so that the picture
+    // stands upright once turned.
+    int rotation = 0;
+    // The part of the written file that is kept, as fractions of its bytes: a recording that began
+    // late or never finished. A cut at the start falls on a transport stream packet's boundary.
+    double keepFrom = 0;
+    double keepTo = 1;
 };
 
 const std::vector<TestVideoPreset> &TestVideoPresets();

@@ -217,3 +217,48 @@ TEST(TestVideoTool, BadArgumentsFailWithAMessageAndNoFile)
         EXPECT_FALSE(QFile::exists(out)) << c.what;
     }
 }
+
+// The presets of files as cameras and archives leave them: what libavcodec decodes of each, from
+// start to end, is a run of consecutive frames.
+TEST(TestVideoTool, DamagedAndOldStyleFilesDecodeToConsecutiveFrames)
+{
+    const TestHome home;
+    const struct
+    {
+        const char *preset;
+        const char *file;
+        bool complete; // every frame written decodes, from frame 0 on
+    } cases[] = {
+        {"mpeg4-packed-avi", "packed.avi", true},
+        {"h264-avi", "h264.avi", true},
+        {"mpeg2-ps", "ps.mpg", true},
+        {"h264-mp4-truncated", "truncated.mp4", false},
+        {"h264-ts-cut", "cut.ts", false},
+    };
+    constexpr long kFrames = 150;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.preset);
+        const QString path = home.file(c.file);
+        QProcess tool;
+        tool.start(QStringLiteral(MAKE_TEST_VIDEO),
+                   {"--preset", c.preset, "--frames", QString::number(kFrames), "--out", path});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        std::vector<long> bands;
+        DecodeFrames(path, [&](const DecodedFrame &frame) {
+            bands.push_back(ReadFrameBand(frame.picture));
+        });
+        // A cut file may end in a picture the decoder makes of what little is left.
+        if (!c.complete && !bands.empty() && bands.back() < 0)
+            bands.pop_back();
+        ASSERT_FALSE(bands.empty());
+        for (std::size_t i = 1; i < bands.size(); ++i)
+            EXPECT_EQ(bands[i], bands[0] + long(i)) << i;
+        if (c.complete) {
+            EXPECT_EQ(bands.front(), 0);
+            EXPECT_EQ(long(bands.size()), kFrames);
+        } else {
+            EXPECT_LT(long(bands.size()), kFrames * 9 / 10);
+        }
+    }
+}

@@ -53,6 +53,9 @@ const Case kCases[] = {
     {"qt", 60, {}},
     {"vfr-mp4", 90, {}},
     {"h264-23976", 60, {}},
+    {"mpeg4-packed-avi", 90, {}},
+    {"h264-avi", 90, {}},
+    {"mpeg2-ps", 90, {}},
 };
 
 } // namespace

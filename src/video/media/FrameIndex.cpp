@@ -1,5 +1,8 @@
 #include "FrameIndex.h"
 
+#include "Mpeg4Pictures.h"
+#include "PictureOrder.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -52,42 +55,24 @@ double NominalFrameDuration(const AVFormatContext *format, const AVStream *strea
 
 } // namespace
 
-char Mpeg4FrameType(const uint8_t *data, int size)
-{
-    for (int i = 0; i + 4 < size; ++i) {
-        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1 && data[i + 3] == 0xB6)
-            return "IPBS"[data[i + 4] >> 6];
-    }
-    return 0;
-}
-
-std::vector<long> PresentationOrderFromFrameTypes(const std::vector<char> &types)
-{
-    std::vector<long> order(types.size(), -1);
-    long next = 0;
-    long pending = -1;
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        if (types[i] == 'B') {
-            order[i] = next++;
-            continue;
-        }
-        if (pending >= 0)
-            order[std::size_t(pending)] = next++;
-        pending = long(i);
-    }
-    if (pending >= 0)
-        order[std::size_t(pending)] = next++;
-    return order;
-}
-
 QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &index)
 {
     AVStream *stream = format->streams[streamIndex];
-    const bool mpeg4 = stream->codecpar->codec_id == AV_CODEC_ID_MPEG4;
+    const AVCodecParameters *codec = stream->codecpar;
     const bool decodeOrderOnly = TimestampsAreDecodeOrder(format);
+    // MPEG-4 part 2 pictures are followed as the decoder sees them: a packed chunk holds two,
+    // a placeholder none.
+    const bool mpeg4 = codec->codec_id == AV_CODEC_ID_MPEG4;
+    Mpeg4PictureSequence mpeg4Pictures;
+    if (mpeg4 && codec->extradata)
+        mpeg4Pictures.ReadHeaders(codec->extradata, codec->extradata_size);
+    const std::unique_ptr<PictureOrder> bitstreamOrder =
+        MayReorder(stream) || decodeOrderOnly ? PictureOrder::For(codec) : nullptr;
+
     PacketPtr packet(av_packet_alloc());
     std::vector<long> pictures; // decode indexes of the packets that carry a picture
     std::vector<char> types;
+    std::vector<std::optional<int64_t>> places;
     int result = 0;
     while ((result = av_read_frame(format, packet.get())) >= 0) {
         if (packet->stream_index == streamIndex) {
@@ -95,11 +80,23 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
             entry.dts = packet->dts;
             entry.pts = packet->pts;
             entry.pos = packet->pos;
+            entry.size = packet->size;
             entry.key = packet->flags & AV_PKT_FLAG_KEY;
-            entry.discard = packet->size > 0 && (packet->flags & AV_PKT_FLAG_DISCARD);
-            if (CarriesPicture(packet.get())) {
+            entry.hasData = packet->size > 0;
+            bool picture = CarriesPicture(packet.get());
+            char type = 0;
+            if (mpeg4 && entry.hasData) {
+                // A decode that starts here would miss the picture held from the chunk before.
+                entry.key = entry.key && !mpeg4Pictures.holding();
+                const auto decoded = mpeg4Pictures.Decode(packet->data, packet->size);
+                picture = picture && decoded;
+                type = decoded ? decoded->type : 0;
+            }
+            if (picture) {
                 pictures.push_back(long(index.packets.size()));
-                types.push_back(mpeg4 ? Mpeg4FrameType(packet->data, packet->size) : 0);
+                types.push_back(type);
+                places.push_back(bitstreamOrder ? bitstreamOrder->Place(packet.get())
+                                                : std::nullopt);
             }
             index.packets.push_back(entry);
         }
@@ -110,21 +107,32 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
     if (pictures.empty())
         return QStringLiteral("the file holds no video frames");
 
+    // Each picture's rank among the pictures shown, from whatever tells the order.
+    auto ranksBy = [&](auto less) {
+        std::vector<long> byOrder(pictures.size());
+        std::iota(byOrder.begin(), byOrder.end(), 0);
+        std::stable_sort(byOrder.begin(), byOrder.end(), less);
+        std::vector<long> ranks(pictures.size());
+        for (std::size_t rank = 0; rank < byOrder.size(); ++rank)
+            ranks[std::size_t(byOrder[rank])] = long(rank);
+        return ranks;
+    };
+    const auto pts = [&](long picture) {
+        return index.packets[std::size_t(pictures[std::size_t(picture)])].pts;
+    };
     std::vector<long> order(pictures.size());
     const bool allTimed = std::all_of(pictures.begin(), pictures.end(), [&](long p) {
         return index.packets[std::size_t(p)].pts != AV_NOPTS_VALUE;
     });
+    const bool allPlaced = bitstreamOrder && std::all_of(places.begin(), places.end(),
+                                                         [](const auto &place) { return place; });
     if (allTimed && !decodeOrderOnly) {
-        std::vector<long> byTime(pictures.size());
-        std::iota(byTime.begin(), byTime.end(), 0);
-        std::stable_sort(byTime.begin(), byTime.end(), [&](long a, long b) {
-            return index.packets[std::size_t(pictures[std::size_t(a)])].pts <
-                   index.packets[std::size_t(pictures[std::size_t(b)])].pts;
-        });
-        for (std::size_t rank = 0; rank < byTime.size(); ++rank)
-            order[std::size_t(byTime[rank])] = long(rank);
+        order = ranksBy([&](long a, long b) { return pts(a) < pts(b); });
     } else if (mpeg4) {
         order = PresentationOrderFromFrameTypes(types);
+    } else if (allPlaced) {
+        order = ranksBy(
+            [&](long a, long b) { return *places[std::size_t(a)] < *places[std::size_t(b)]; });
     } else if (MayReorder(stream)) {
         // Frames shown in another order than decoded, with nothing that says the order: any
         // guess would name frames wrongly.

@@ -13,8 +13,9 @@ struct IndexedPacket
     int64_t dts = AV_NOPTS_VALUE;
     int64_t pts = AV_NOPTS_VALUE;
     int64_t pos = -1;
-    bool key = false;
-    bool discard = false;   // decoded for its references only (before an edit list's start)
+    int size = 0;
+    bool key = false;       // decoding can start afresh here
+    bool hasData = false;   // sent to the decoder, with a picture of its own or not
     long presentation = -1; // the frame this packet decodes to, or -1 for a packet without one
 };
 
@@ -36,9 +37,3 @@ struct FrameIndex
 // Scans the stream's packets (no decoding) and fills the index; the reason when it can't.
 // The demuxer is left at the end of the file.
 QString BuildFrameIndex(AVFormatContext *format, int stream, FrameIndex &index);
-
-// The presentation order of MPEG-4 part 2 frames from their coding types, for containers that
-// keep only decode order: an I or P frame is shown after the B frames that follow it.
-std::vector<long> PresentationOrderFromFrameTypes(const std::vector<char> &types);
-// The coding type ('I', 'P', 'B', 'S') of the first picture in an MPEG-4 part 2 packet, or 0.
-char Mpeg4FrameType(const uint8_t *data, int size);

@@ -94,11 +94,19 @@ bool VideoDecoder::SeekToFrame(long n)
     av_packet_unref(m_packet.get());
 
     // Skip packets until the keyframe itself arrives: the demuxer's own seek may land earlier
-    // (or, in some containers, elsewhere), so only an exact match counts.
+    // (or, in some containers, elsewhere), so only an exact match counts. The seek aims at the
+    // keyframe before, so that a demuxer that splits its stream into pictures itself (MPEG
+    // program streams) has found its step again when the keyframe comes.
     auto matches = [&](const AVPacket *packet) {
-        return (key.pos < 0 || packet->pos == key.pos) && packet->dts == key.dts;
+        return (key.pos < 0 || packet->pos == key.pos) && packet->dts == key.dts &&
+               packet->size == key.size;
     };
-    const int64_t seekTo = key.dts != AV_NOPTS_VALUE ? key.dts : key.pts;
+    long aim = target;
+    while (aim > 0 && !(m_index.packets[std::size_t(aim - 1)].key &&
+                        m_index.packets[std::size_t(aim - 1)].dts != AV_NOPTS_VALUE))
+        --aim;
+    const IndexedPacket &before = aim > 0 ? m_index.packets[std::size_t(aim - 1)] : key;
+    const int64_t seekTo = before.dts != AV_NOPTS_VALUE ? before.dts : before.pts;
     if (target > 0 && seekTo != AV_NOPTS_VALUE &&
         av_seek_frame(m_format.get(), m_stream, seekTo, AVSEEK_FLAG_BACKWARD) >= 0) {
         while (av_read_frame(m_format.get(), m_packet.get()) >= 0) {
@@ -132,16 +140,16 @@ bool VideoDecoder::SeekToFrame(long n)
     return SendPending();
 }
 
-// Sends the packet in hand, stamped with its frame's index; packets without a picture are
-// passed over.
+// Sends the packet in hand, stamped with its frame's index; empty packets are passed over.
 bool VideoDecoder::SendPending()
 {
     const IndexedPacket &entry = m_index.packets[std::size_t(m_cursor)];
-    if (entry.presentation < 0 && !entry.discard) {
+    if (!entry.hasData) {
         av_packet_unref(m_packet.get());
         return true;
     }
-    // A packet decoded for its references only comes out below every index, and is dropped.
+    // A packet decoded for its references only, or one whose picture the decoder drops, comes
+    // out below every index and is dropped.
     m_packet->pts = entry.presentation;
     m_packet->dts = m_cursor;
     const int result = avcodec_send_packet(m_codec.get(), m_packet.get());
