@@ -1,7 +1,10 @@
 #include "ExportReader.h"
 
+#include "CsvFields.h"
+
 #include "NumberText.h"
 #include "Rounding.h"
+#include "SeparatorGuard.h"
 
 namespace {
 
@@ -58,17 +61,24 @@ CodedEvent ReadEvent(const RowCells &cells, long c, bool withType)
 
 } // namespace
 
-ExportSource ExportSourceFromLines(const QStringList &lines)
+std::vector<QStringList> ExportRowsFromText(const QString &text)
 {
-    ExportSource source;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (line.trimmed().isEmpty())
+    std::vector<QStringList> rows;
+    for (QStringList &fields : SplitRecords(text)) {
+        if (fields.size() == 1 && fields[0].trimmed().isEmpty())
             continue;
-        source.rows.push_back(line.split(QLatin1Char(',')));
-        source.lineNumbers.push_back(static_cast<long>(i) + 1);
+        rows.push_back(std::move(fields));
     }
-    return source;
+    return rows;
+}
+
+std::optional<UnwritableField> FirstUnwritableField(const std::vector<QStringList> &rows)
+{
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const QString &field : rows[r])
+            if (const QString what = SeparatorGuard::SeparatorIn(field); !what.isEmpty())
+                return UnwritableField{static_cast<long>(r), what};
+    return std::nullopt;
 }
 
 void ReadDataFileForExport(ExportState &state, const std::vector<QStringList> &rows,

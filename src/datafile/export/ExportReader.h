@@ -4,17 +4,22 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
-// The data file as the export reads it: the header's fields first, then the fields of every
-// trial line, with the file line each came from (1 = the header) for messages. Lines that hold
-// nothing but blanks are no trials, as in the data log.
-struct ExportSource
+// The data file's records as the export reads them, the header's fields first; a field in
+// double quotes is one field. Records that hold nothing but blanks are no trials, as in the
+// data log, so list position r is the data log's row r.
+std::vector<QStringList> ExportRowsFromText(const QString &text);
+
+// A field the export can't write as it stands: a "," or a line break (read from a quoted
+// field) would split its line, a character Windows-1252 can't hold would become "?".
+struct UnwritableField
 {
-    std::vector<QStringList> rows;
-    std::vector<long> lineNumbers;
+    long row; // 0 = the header; r = the data log's row r
+    QString what;
 };
-ExportSource ExportSourceFromLines(const QStringList &lines);
+std::optional<UnwritableField> FirstUnwritableField(const std::vector<QStringList> &rows);
 
 // Reads the header and the trial rows into the export's file trials by the active task's
 // columns, and counts each row's "Other" gazes and their duration. A cell that is empty, no

@@ -1,6 +1,5 @@
 #include "ExportReader.h"
 #include "ExportFixture.h"
-#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +133,47 @@ TEST(ExportReader, BlankLinesAreNoTrialsAndLineEndsDoNotMatter)
     QString lf = text;
     lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const QString &t : {text, lf}) {
-        const ExportSource source = ExportSourceFromLines(SplitLines(t));
-        ASSERT_EQ(source.rows.size(), 3u);
-        EXPECT_EQ(source.rows[2], (QStringList{"2", "b.avi", ""}));
-        EXPECT_EQ(source.lineNumbers, (std::vector<long>{1, 2, 5}));
+        const std::vector<QStringList> rows = ExportRowsFromText(t);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[2], (QStringList{"2", "b.avi", ""}));
+    }
+}
+
+TEST(ExportReader, AFieldInDoubleQuotesIsOneField)
+{
+    const ExportSettings s = SettingsFor(kTimeOrder, kPhases);
+    const std::vector<QStringList> rows = ExportRowsFromText(
+        HeaderFields(s, 1).join(',') + QStringLiteral("\n3,\"clip, take 2.avi\",\"A\"\"n\",7,\n"));
+    const ExportState state = [&] {
+        ExportState st;
+        ReadDataFileForExport(st, rows, s);
+        return st;
+    }();
+    const TrialRecord &t = state.G_tFileTrials[1];
+    EXPECT_EQ(t.sMedia, "clip, take 2.avi");
+    EXPECT_EQ(t.sSubject, "A\"n");
+    EXPECT_EQ(t.lSubjNum, 7);
+}
+
+TEST(ExportReader, AFieldThatWouldSplitItsLineOrBecomeAQuestionMarkIsFound)
+{
+    const struct
+    {
+        QString text;
+        long row;
+        QString what;
+    } cases[] = {
+        {"Row,Media,\n1,a.avi,\n", -1, ""},
+        {"Row,Media,\n1,\"a, b.avi\",\n", 1, "a comma (,)"},
+        {"Row,\"Me\ndia\",\n1,a.avi,\n", 0, "a line break"},
+        {QStringLiteral("Row,Media,\n\n1,a.avi,\n2,\u0100nna,\n"), 2,
+         QStringLiteral("the character \"\u0100\", which the data file's code page can't hold")},
+    };
+    for (const auto &c : cases) {
+        const std::optional<UnwritableField> found =
+            FirstUnwritableField(ExportRowsFromText(c.text));
+        EXPECT_EQ(found ? found->row : -1, c.row) << c.text.toStdString();
+        EXPECT_EQ(found ? found->what : QString(), c.what);
     }
 }
 
