@@ -122,6 +122,8 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     m_dataFile = std::make_unique<DataFileCommands>(
         m_catalogue, m_layout, m_trial, m_paths, m_video, m_timecode, m_dataLog, m_controls,
         *m_frmResults, *m_coding, *m_taskSetup, m_dialogs, dataFileServices);
+    m_dataExport =
+        std::make_unique<DataExport>(m_catalogue, m_layout, m_trial, m_paths, m_dialogs, this);
     ConnectControls();
     for (QLineEdit *box : {m_controls.txtName, m_controls.txtFileName, m_controls.txtAccuracy})
         SeparatorGuard::Guard(box, m_dialogs);

@@ -4,6 +4,7 @@
 #include "ChooserPlace.h"
 #include "ChooserServices.h"
 #include "CodedEventReplay.h"
+#include "DataExport.h"
 #include "DataFileCommands.h"
 #include "DataLogState.h"
 #include "FrmMainControls.h"
@@ -60,6 +61,7 @@ public:
     FrmResults &frmResults() { return *m_frmResults; }
     TrialCoding &coding() { return *m_coding; }
     DataFileCommands &dataFile() { return *m_dataFile; }
+    DataExport &dataExport() { return *m_dataExport; }
     ChooseLocationLoader &chooser() { return m_chooser; }
     DataLogState &dataLog() { return m_dataLog; }
     FrmOpenMultipleVideos *twoVideoDialog() const { return m_frmOpenMultipleVideos; }
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<TrialCoding> m_coding;
     std::unique_ptr<CodedEventReplay> m_replay;
     std::unique_ptr<DataFileCommands> m_dataFile;
+    std::unique_ptr<DataExport> m_dataExport;
     std::unique_ptr<MainMenuBar> m_menus;
     OpenedWindows m_openedWindows;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;

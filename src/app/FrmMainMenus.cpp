@@ -56,6 +56,14 @@ void FrmMain::CreateMenus()
     QAction *reset = menus.Add(MainMenu::View, QStringLiteral("mnuViewResetTrial"), "&Reset Trial");
     connect(reset, &QAction::triggered, this, [this] { m_coding->cmdReset_Click(); });
 
+    QAction *exportData =
+        menus.AddAt(MenuPlace::DataExport, QStringLiteral("mnuDataExport"), "Export Data");
+    connect(exportData, &QAction::triggered, this, [this] {
+        m_dataExport->mnuDataExport_Click();
+        if (QWidget *options = m_dataExport->frmOptionsExport())
+            m_openedWindows.Track(options);
+    });
+
     const char *sizes[] = {"&640 x 480", "&720 x 480", "&1080 x 720", "&Full Screen"};
     for (int i = 0; i < 4; ++i) {
         QAction *size =

@@ -236,6 +236,14 @@ const Command kCommands[] = {
      [](MenuCommand &w) {
          return MessageStarting(w, "Reset Trial?");
      }},
+    {"mnuDataExport",
+     "&Data",
+     "Export Data",
+     {},
+     {},
+     [](MenuCommand &) {
+         return Shown("frmOptionsExport");
+     }},
     {"mnuVideoSz1",
      "&Movie",
      "&640 x 480",
@@ -350,7 +358,7 @@ TEST(MenuBar, MainWindowShowsItsMenusInOrder)
     ScriptedDialogs dialogs;
     FrmMain window(&dialogs);
     EXPECT_EQ(Captions(window.menuBar(), true),
-              (QStringList{"&File", "&Edit", "&View", "&Movie", "&Task"}));
+              (QStringList{"&File", "&Edit", "&View", "&Data", "&Movie", "&Task"}));
     EXPECT_EQ(Captions(window.menuBar(), false),
               (QStringList{"&File", "&Edit", "&View", "&Data", "&Movie", "&Task", "&Help"}));
     EXPECT_EQ(Items(window.menus().Menu(MainMenu::File)),
