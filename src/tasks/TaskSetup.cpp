@@ -47,9 +47,9 @@ TaskSetup::TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &
     , m_services(std::move(services))
 {}
 
-const TaskRecord &TaskSetup::SelectedTask() const
+const TaskRecord &TaskSetup::ActiveTask() const
 {
-    return m_catalogue.Task(m_catalogue.TaskIndexOrFirst(m_catalogue.G_lTaskIndex));
+    return m_catalogue.Task(m_catalogue.TaskIndexOrFirst(m_catalogue.G_lActiveTaskIndex));
 }
 
 void TaskSetup::SetResetNumberOfPhases(long lNum)
@@ -100,7 +100,7 @@ void TaskSetup::CustomizeMotorCaptions()
     }
     QString name;
     try {
-        name = SelectedTask().Phases[m_controls.udMotorNum->value()];
+        name = ActiveTask().Phases[m_controls.udMotorNum->value()];
         if (name.isEmpty())
             return;
     } catch (const std::exception &) {
@@ -129,7 +129,7 @@ void TaskSetup::FillConditionLists(const TaskRecord &task)
 void TaskSetup::SetSportSpecificData()
 {
     Try(kSetSportError, [&] {
-        const TaskRecord &task = SelectedTask();
+        const TaskRecord &task = ActiveTask();
         SetResetNumberOfPhases(task.Phases.count());
         m_layout.G_sColumnTitles =
             ColumnTitles(task, {m_layout.G_lFirstMotorColumn, m_layout.G_bGolfTask,
@@ -137,7 +137,7 @@ void TaskSetup::SetSportSpecificData()
         for (long k = 1; k <= m_layout.G_lNumberOfMotorPhases; ++k)
             m_trial.G_CurrentTrial.Motor[k].sLocation = task.Phases[k];
     });
-    Try(kSetSportError, [&] { ShowTaskCaptions(SelectedTask()); });
+    Try(kSetSportError, [&] { ShowTaskCaptions(ActiveTask()); });
 }
 
 void TaskSetup::ShowTaskCaptions(const TaskRecord &task)
@@ -211,10 +211,13 @@ void TaskSetup::ChangeSport(short iSport, bool bShowDialog)
         m_dialogs.Message(QStringLiteral("No Task Entered"));
         return;
     }
+    // From here on the selected task is the applied one: the captions, the columns and the
+    // reset below all read it.
+    m_catalogue.G_lActiveTaskIndex = m_catalogue.G_lTaskIndex;
     if (m_services.UnloadChooseLocation)
         m_services.UnloadChooseLocation();
     Try(kChangeSportError, [&] {
-        const TaskRecord &task = SelectedTask();
+        const TaskRecord &task = ActiveTask();
         SetGolfLayout(m_layout, task.Name);
         const long F = m_layout.G_lFirstMotorColumn;
         while (m_layout.G_sColumnTitles.size() < F + 1)
@@ -236,7 +239,6 @@ void TaskSetup::ChangeSport(short iSport, bool bShowDialog)
         if (reset)
             reset();
     });
-    m_catalogue.G_lActiveTaskIndex = m_catalogue.G_lTaskIndex;
     Try(kChangeSportError, [&] { SaveSettings(QStringLiteral("sport")); });
 }
 

@@ -22,7 +22,7 @@ struct TaskSetupServices
     std::function<void()> ReadData;
 };
 
-// Lays the main window out for the selected task: the column layout, the motor phase and gaze
+// Lays the main window out for the task applied to it: the column layout, the motor phase and gaze
 // counts, the column titles, captions, labels and lists.
 class TaskSetup
 {
@@ -40,7 +40,7 @@ public:
     void SaveSettings(const QString &sWhich);
 
 private:
-    const TaskRecord &SelectedTask() const;
+    const TaskRecord &ActiveTask() const;
     void FillConditionLists(const TaskRecord &task);
     void ShowTaskCaptions(const TaskRecord &task);
 

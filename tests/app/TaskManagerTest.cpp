@@ -42,7 +42,7 @@ const QByteArray kCatalogue = "[A]\r\n"
                               "[B]\r\n"
                               "MTOnset=1\r\n"
                               "Phase1=Swing\r\n"
-                              "GazeLocation1=Ball*\r\n"
+                              "GazeLocation1=Club*\r\n"
                               "Condition1=Light,Day,Night\r\n"
                               "[C]\r\n"
                               "MTOnset=0\r\n"
@@ -510,4 +510,44 @@ TEST_F(TaskManager, UnsavedEditsAreDroppedOnlyWhenTheAnalystAgrees)
     window.findChild<QAction *>("mnuFileExit")->trigger();
     EXPECT_EQ(dialogs.messages().size(), 2);
     EXPECT_TRUE(window.isVisible());
+}
+
+// The coding reads the task applied to the main window, whatever the task manager shows.
+TEST_F(TaskManager, TheTrialBeingCodedKeepsItsTaskWhileOthersAreEdited)
+{
+    QComboBox *speed = window.findChild<QComboBox *>("cboConditions_0");
+    QLineEdit *speedValue = window.findChild<QLineEdit *>("txtCondition");
+    speed->setCurrentText("Fast");
+    ASSERT_EQ(speedValue->text(), "Fast");
+
+    Open();
+    EXPECT_EQ(speedValue->text(), "Fast") << "the opening shows condition 1 again";
+    Type(Condition(4), "Medium");
+    EXPECT_EQ(speed->count(), 3);
+    EXPECT_EQ(speedValue->text(), "Fast") << "a level added to the active task";
+    Select(List(0), 1);
+    ASSERT_EQ(window.catalogue().G_lTaskIndex, 1);
+
+    window.coding().ResetTrial();
+    const OneBasedList<CodedEvent> &motor = window.trial().G_CurrentTrial.Motor;
+    ASSERT_EQ(motor.count(), 3);
+    EXPECT_EQ(motor[1].sLocation, "Prep");
+    EXPECT_EQ(motor[3].sLocation, "Follow");
+
+    // A's FV location and critical phase (Release, from 100 ms), not B's.
+    TrialInHand &trial = window.trial();
+    for (long k = 1; k <= 3; ++k) {
+        trial.G_CurrentTrial.Motor[k].lOn = 100 * (k - 1);
+        trial.G_CurrentTrial.Motor[k].lOff = 100 * k;
+    }
+    trial.G_CurrentTrial.Gaze.recreate(1);
+    trial.G_CurrentTrial.Gaze[1] = {"Fixation", "Ball*", -50, 60, 110};
+    trial.G_bMotorPhasesCoded = true;
+    window.coding().ComputeGenericFV();
+    EXPECT_EQ(trial.G_CurrentTrial.FVGaze.sLocation, "Ball*");
+    EXPECT_EQ(trial.G_CurrentTrial.FVGaze.lOn, -50);
+
+    Find<QPushButton>("cmdOK")->click();
+    EXPECT_EQ(window.catalogue().G_lTaskIndex, 0);
+    EXPECT_EQ(motor[2].sLocation, "Release");
 }

@@ -13,7 +13,7 @@
 
 void TrialCoding::ComputeGenericFV(FVMode mode, long exportPhase)
 {
-    if (m_catalogue.G_lTaskIndex < 0 || !m_trial.G_bMotorPhasesCoded)
+    if (m_catalogue.G_lActiveTaskIndex < 0 || !m_trial.G_bMotorPhasesCoded)
         return;
     const bool normal = mode == FVMode::Normal;
     TrapError(QStringLiteral("Error: ComputeGenericFV "), [&] {
@@ -24,7 +24,7 @@ void TrialCoding::ComputeGenericFV(FVMode mode, long exportPhase)
                                           MessageIcon::Question) == MessageAnswer::Yes)
             return;
 
-        const TaskRecord &task = m_catalogue.Task(m_catalogue.G_lTaskIndex);
+        const TaskRecord &task = m_catalogue.Task(m_catalogue.G_lActiveTaskIndex);
         const FVResult result =
             ComputeFVMeasure(trial, task, CriticalPhase(mode, task, exportPhase),
                              {m_layout.G_bGolfTask, m_layout.G_bDoFVDwellTime}, standard);

@@ -47,7 +47,7 @@ void TrialCoding::ClearTrResultsVariables()
     };
     TrialRecord &t = m_trial.G_CurrentTrial;
     TrapError(section(". motor. "), [&] {
-        const TaskRecord &task = m_catalogue.Task(m_catalogue.G_lTaskIndex);
+        const TaskRecord &task = m_catalogue.Task(m_catalogue.G_lActiveTaskIndex);
         for (long k = 0; k <= t.Motor.count(); ++k) {
             CodedEvent &phase = t.Motor[k];
             phase = CodedEvent{};

@@ -186,7 +186,7 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
     };
 
     const long firstMotor = m_layout.G_lFirstMotorColumn;
-    const long phases = std::min(m_catalogue.Task(m_catalogue.G_lTaskIndex).Phases.count(),
+    const long phases = std::min(m_catalogue.Task(m_catalogue.G_lActiveTaskIndex).Phases.count(),
                                  std::min(t.Motor.count(), m_trial.G_arrMotorFr.count()));
     for (long i = 1; i <= phases; ++i) {
         CodedEvent &phase = t.Motor[i];
