@@ -374,6 +374,9 @@ void FrmMain::ReturnFocusToMain()
 VideoPlaybackServices FrmMain::PlaybackServices()
 {
     VideoPlaybackServices services;
+    services.GameLoop = [this] {
+        Game().loop.Run();
+    };
     services.ResetTrial = [this] {
         m_coding->ResetTrial();
     };
@@ -500,6 +503,9 @@ void FrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A running session ends at its next pass, without its waits or its hand-over.
+    if (m_game && m_game->loop.Running())
+        m_game->loop.EndForClose();
     if (bExit) {
         m_video.G_bGameON = false;
         m_playback->CloseVideo();

@@ -12,6 +12,7 @@
 #include "FrmResults.h"
 #include "FrmTimecode.h"
 #include "FrmUserEntered.h"
+#include "GoaltendingGame.h"
 #include "MainMenuBar.h"
 #include "MediaClock.h"
 #include "OpenedWindows.h"
@@ -68,6 +69,8 @@ public:
     FrmTimecode *timecodeDialog() const { return m_frmTimecode; }
     FrmUserEntered *taskManager() const { return m_frmUserEntered; }
     bool allGo() const { return G_bAllGo; }
+    // The goaltending game, made at its first use.
+    GoaltendingGame &Game();
     // Where the commands of later windows go on the menu bar.
     MainMenuBar &menus() { return *m_menus; }
     // Every window the main window opens is tracked here once, when it is made.
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<CodedEventReplay> m_replay;
     std::unique_ptr<DataFileCommands> m_dataFile;
     std::unique_ptr<DataExport> m_dataExport;
+    std::unique_ptr<GoaltendingGame> m_game;
     std::unique_ptr<MainMenuBar> m_menus;
     OpenedWindows m_openedWindows;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;

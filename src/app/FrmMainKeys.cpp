@@ -43,7 +43,21 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 // True when the key was a command of the window and so is not passed on to the control.
 bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    const bool shiftAlone = modifiers == Qt::ShiftModifier;
     switch (key) {
+    case Qt::Key_F9:
+        if (!shiftAlone)
+            return false;
+        Game().devices.mAcquireOrPollJoystick();
+        return true;
+    case Qt::Key_F12:
+        if (!shiftAlone)
+            return false;
+        Game().devices.StartOrStopMouse();
+        return true;
+    case Qt::Key_F11:
+        m_video.G_bGameON = !m_video.G_bGameON;
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         if (modifiers == Qt::NoModifier) {

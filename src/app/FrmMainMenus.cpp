@@ -43,6 +43,9 @@ void FrmMain::CreateMenus()
     connect(save, &QAction::triggered, this, [this] { m_dataFile->mnuFileSave_Click(); });
     connect(add, &QAction::triggered, this, [this] { m_dataFile->mnuFileAdd_Click(); });
     connect(exit, &QAction::triggered, this, &FrmMain::mnuFileExit_Click);
+    QAction *openGame = menus.AddAt(MenuPlace::FileGameVideo, QStringLiteral("mnuFileOpenGame"),
+                                    "Video Open VR", QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(openGame, &QAction::triggered, this, [this] { m_playback->mnuFileOpenGame_Click(); });
 
     QAction *load = menus.Add(MainMenu::Edit, QStringLiteral("ReadTrial"), "&Load Trial");
     QAction *remove =

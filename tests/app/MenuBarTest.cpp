@@ -144,6 +144,14 @@ const Command kCommands[] = {
      [](MenuCommand &) {
          return Shown("frmOpenMultipleVideos");
      }},
+    {"mnuFileOpenGame",
+     "&File",
+     "Video Open VR",
+     QKeySequence(Qt::CTRL | Qt::Key_G),
+     {},
+     [](MenuCommand &w) {
+         return LastFileDialog(w, "Select GAME Video");
+     }},
     {"mnuFileVideoClose",
      "&File",
      "Video &Close",
@@ -362,7 +370,7 @@ TEST(MenuBar, MainWindowShowsItsMenusInOrder)
     EXPECT_EQ(Captions(window.menuBar(), false),
               (QStringList{"&File", "&Edit", "&View", "&Data", "&Movie", "&Task", "&Help"}));
     EXPECT_EQ(Items(window.menus().Menu(MainMenu::File)),
-              (QStringList{"DYA Video &Open", "DYA Video Sync", "Video &Close", "-", "Data New",
-                           "Data Open", "Data Save As", "Data Close", "-", "&Save Data",
-                           "&Add Trial", "-", "E&xit"}));
+              (QStringList{"DYA Video &Open", "DYA Video Sync", "Video Open VR", "Video &Close",
+                           "-", "Data New", "Data Open", "Data Save As", "Data Close", "-",
+                           "&Save Data", "&Add Trial", "-", "E&xit"}));
 }

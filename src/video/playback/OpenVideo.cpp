@@ -75,9 +75,15 @@ void VideoPlayback::mnuFileOpenGame_Click()
     }
     CloseVideo();
     m_video.G_bOpenMultipleMovies = false;
+    // A cancelled choice leaves the mode the program was in.
+    const long previous = m_video.G_lState;
     m_video.G_lState = 3;
-    if (OpenVideoDialog(1))
+    if (OpenVideoDialog(1)) {
         OpenVideo(1);
+        return;
+    }
+    m_video.G_lState = previous;
+    m_controls.lstMotorPhases->setVisible(true);
 }
 
 bool VideoPlayback::OpenVideoDialog(long which)

@@ -1,0 +1,80 @@
+#include "FrmMain.h"
+
+#include "QtMouse.h"
+#include "SdlJoystick.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+GoaltendingGame &FrmMain::Game()
+{
+    if (m_game)
+        return *m_game;
+    GameDeviceServices devices;
+    devices.AttachedJoysticks = [] {
+        return SdlJoystick::Attached();
+    };
+    devices.MakeJoystick = [] {
+        return std::make_unique<SdlJoystick>();
+    };
+    devices.MakeMouse = [this] {
+        return std::make_unique<QtMouse>(this);
+    };
+    devices.CloseVideo = [this] {
+        m_playback->CloseVideo();
+    };
+    devices.StopPositionPoll = [this] {
+        if (QTimer *poll = m_playback->Timer1())
+            poll->stop();
+    };
+    GameLoopContext loop;
+    loop.frmMain = this;
+    loop.txtSession = m_controls.txtSession;
+    loop.txtName = m_controls.txtName;
+    loop.txtFileName = m_controls.txtFileName;
+    loop.txtSubjectNum = m_controls.txtSubjectNum;
+    loop.lblTestGame = m_controls.lblTestGame;
+    loop.lblTestGame2 = m_controls.lblTestGame2;
+    loop.lstMotorPhases = m_controls.lstMotorPhases;
+    loop.programFolder = m_paths.G_sAppPath;
+    loop.G_sAppPathDataFileGameUSER = &m_paths.G_sAppPathDataFileGameUSER;
+    loop.G_sAppPathDataFilenameUSER = &m_paths.G_sAppPathDataFilenameUSER;
+    loop.G_sMediaGameUSER = &m_video.G_sMediaGameUSER;
+    loop.G_dCurrentPositionInFrames = &m_video.G_dCurrentPositionInFrames;
+    loop.G_CurrentTrial = &m_trial.G_CurrentTrial;
+    loop.ColumnTitles = [this] {
+        return m_layout.G_sColumnTitles;
+    };
+    loop.ActiveTaskPhases = [this] {
+        const long active = m_catalogue.G_lActiveTaskIndex;
+        if (active < 0 || active >= m_catalogue.TaskCount())
+            return 0L;
+        return m_catalogue.Task(active).Phases.count();
+    };
+    loop.ProcessEvents = [] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    };
+    loop.SaveTrialToData = [this] {
+        m_dataFile->SaveTrialToData();
+    };
+    loop.Pause = [this] {
+        m_playback->Pause();
+    };
+    loop.CloseVideo = [this] {
+        m_playback->CloseVideo();
+    };
+    loop.ShowGameData = [this] {
+        m_frmResults->show();
+        m_frmResults->ReadData();
+        m_frmResults->resize(m_frmResults->width(), height());
+    };
+    m_game = std::make_unique<GoaltendingGame>(
+        m_video,
+        GameScene::Controls{this, m_controls.lstMotorPhases, m_controls.lblTestGame,
+                            m_controls.lblTestGame2},
+        m_dialogs, m_paths.G_sAppPath, m_controls.lstMotorPhases, std::move(devices),
+        std::move(loop));
+    return *m_game;
+}
