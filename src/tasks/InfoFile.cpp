@@ -100,6 +100,30 @@ QStringList TaskLines(const TaskRecord &task, int maxNameLength)
     return lines;
 }
 
+// A name becomes a field of every trial's line and a column title: a "," in it would add a
+// column and shift every later one. It is used with ";" in its place, as a media file's name is.
+void ReplaceComma(QString &name, QStringList &replaced)
+{
+    if (!name.contains(QLatin1Char(',')))
+        return;
+    replaced.append(name);
+    name.replace(QLatin1Char(','), QLatin1Char(';'));
+}
+
+QStringList ReplaceCommasInNames(TaskCatalogue &catalogue)
+{
+    QStringList replaced;
+    for (long t = 0; t < catalogue.TaskCount(); ++t) {
+        TaskRecord &task = catalogue.Task(t);
+        ReplaceComma(task.Name, replaced);
+        for (long k = 1; k <= task.Phases.count(); ++k)
+            ReplaceComma(task.Phases[k], replaced);
+        for (long k = 1; k <= task.GazeLocations.count(); ++k)
+            ReplaceComma(task.GazeLocations[k], replaced);
+    }
+    return replaced;
+}
+
 } // namespace
 
 InfoFileEntry ParseFileDat(const QString &line)
@@ -141,7 +165,7 @@ QString DoBrackets(const QString &mode, const QString &line)
     return line.mid(1, line.size() - 2);
 }
 
-void PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &lines)
+QStringList PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &lines)
 {
     catalogue.G_lCurrentCondition = 1;
     catalogue.G_tInfoHeaders.clear();
@@ -175,6 +199,7 @@ void PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &lines)
     }
     catalogue.G_lCurrentCondition = 1;
     catalogue.bUnsavedEdits = false;
+    return ReplaceCommasInNames(catalogue);
 }
 
 bool ReadInfoFile(TaskCatalogue &catalogue, const QString &path, Dialogs &dialogs)
@@ -183,17 +208,29 @@ bool ReadInfoFile(TaskCatalogue &catalogue, const QString &path, Dialogs &dialog
         dialogs.Message(QStringLiteral("Saving"));
         return false;
     }
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         dialogs.Message(QStringLiteral("File \"Info.fvl\" Does Not Exist"));
         return false;
     }
-    QString reason;
-    const std::optional<QStringList> lines = ReadTextLines(path, &reason);
+    // A catalogue that silently comes up empty would look like tasks lost.
+    QString reason = QStringLiteral("it is not a file");
+    const std::optional<QStringList> lines =
+        QFileInfo(path).isFile() ? ReadTextLines(path, &reason) : std::nullopt;
     if (!lines) {
-        ReportError(QStringLiteral("ReadInfoFile Error. ") + reason);
+        const QString text =
+            QStringLiteral("The task file ") + path + QStringLiteral(" can't be read: ") + reason;
+        ReportError(QStringLiteral("ReadInfoFile Error. ") + text);
+        dialogs.Message(text, MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }
-    PlaceInfoIntoRecords(catalogue, *lines);
+    const QStringList replaced = PlaceInfoIntoRecords(catalogue, *lines);
+    if (!replaced.isEmpty())
+        dialogs.Message(
+            QStringLiteral("These names in ") + path +
+                QStringLiteral(" hold a comma (,), which would add a column to every "
+                               "trial's line; they are used with \";\" in its place: ") +
+                replaced.join(QStringLiteral(" | ")),
+            MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
 }
 

@@ -19,10 +19,12 @@ InfoFileEntry ParseFileDat(const QString &line);
 long ParseVar(const QString &line);
 QString DoBrackets(const QString &mode, const QString &line);
 
-// Replaces the catalogue by the tasks the lines hold.
-void PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &lines);
+// Replaces the catalogue by the tasks the lines hold. A task, phase or location name holding ","
+// is stored with ";" in its place; gives those names as the lines held them.
+QStringList PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &lines);
 // Reads the info file into the catalogue; refuses while a save is under way or when there is
-// no file (with the message saying so), and leaves the catalogue alone when the read fails.
+// no file (with the message saying so), and leaves the catalogue alone when the read fails (the
+// message names the file and the reason). Names stored with ";" for "," are told in one message.
 // True when the catalogue was replaced.
 bool ReadInfoFile(TaskCatalogue &catalogue, const QString &path, Dialogs &dialogs);
 

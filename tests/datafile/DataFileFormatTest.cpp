@@ -100,6 +100,10 @@ TEST(TrialLine, GazesUpToTheLastThatHoldsCodedData)
         {"an empty gaze after the last coded one",
          {Event("Fixation", "Club", 0, 400, 400), Event("Fixation", "", 0, 0, 0)},
          1},
+        // The chooser fills a location as it opens on the gaze after the last one.
+        {"a gaze the chooser typed and located",
+         {Event("Fixation", "Club", 0, 400, 400), Event("Fixation", "Rim*", 0, 0, 0)},
+         1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -341,6 +341,25 @@ TEST_F(ColourTest, ARemovedColouredRowDoesNotStopTheNextPainting)
     EXPECT_EQ(state.G_iColouredRow, 1);
 }
 
+// Row numbers are wide enough for any file: a 16-bit row would wrap past 32767.
+TEST_F(DataLogTest, ARowPast32767IsColouredAndRemembered)
+{
+    QByteArray bytes = "Row,a,\r\n";
+    for (int r = 1; r <= 40000; ++r)
+        bytes += QByteArray::number(r) + ",x,\r\n";
+    LoadFile(bytes);
+    ASSERT_EQ(grid().Rows(), 40002);
+    window->ColourRow(35000, QStringLiteral("blue"));
+    EXPECT_EQ(state.G_iColouredRow, 35000);
+    grid().SetRow(35000);
+    grid().SetCol(1);
+    EXPECT_EQ(grid().CellBackColor(), QColor(200, 200, 255));
+    window->ColourRow(39999, QStringLiteral("red"));
+    grid().SetRow(35000);
+    EXPECT_EQ(grid().CellBackColor(), QColor(255, 255, 255))
+        << "the row painted before is whitened";
+}
+
 TEST_F(ColourTest, ColourCellWhiteActsOnTheCurrentRow)
 {
     window->ColourRow(2, QStringLiteral("red"));

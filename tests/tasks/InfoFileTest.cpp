@@ -318,6 +318,47 @@ TEST(InfoFileReader, RefusesWhileSavingAndWhenTheFileIsMissing)
     EXPECT_EQ(missing.G_tTasks, before.G_tTasks);
 }
 
+// A catalogue that comes up empty without a word looks like every task lost.
+TEST(InfoFileReader, AnInfoFileThatCantBeReadIsReported)
+{
+    TestHome home;
+    const QString path = home.file("Files/Info.fvl");
+    QDir().mkpath(path);
+    const TaskCatalogue before = OneTaskCatalogue();
+    TaskCatalogue catalogue = before;
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(ReadInfoFile(catalogue, path, dialogs));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              "The task file " + path + " can't be read: it is not a file");
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(catalogue.G_tTasks, before.G_tTasks);
+}
+
+// A name holding "," would add a column to the header and to every trial, shifting every later
+// column: it is used with ";", and every such name is told once.
+TEST(InfoFileReader, NamesWithACommaAreStoredWithASemicolonAndToldOnce)
+{
+    TestHome home;
+    const QString path = home.file("Files/Info.fvl");
+    WriteBytes(path, "[Throw, long]\r\nMTOnset=1\r\nPhase1=Prep,aration\r\nPhase2=Release\r\n"
+                     "GazeLocation1=Rim,front*\r\nCondition1=Skill,Novice,Expert\r\n"
+                     "Outcome=Hit,Miss\r\n");
+    TaskCatalogue catalogue;
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(ReadInfoFile(catalogue, path, dialogs));
+    const TaskRecord &task = catalogue.Task(0);
+    EXPECT_EQ(task.Name, "Throw; long");
+    EXPECT_EQ(task.Phases[1], "Prep;aration");
+    EXPECT_EQ(task.Phases[2], "Release");
+    EXPECT_EQ(task.GazeLocations[1], "Rim;front*");
+    EXPECT_TRUE(task.IsFVLocation[1]);
+    EXPECT_EQ(task.ConditionOptions(1).count(), 2) << "lists split at their commas as before";
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.endsWith(": Throw, long | Prep,aration | Rim,front*"))
+        << dialogs.messages()[0].text.toStdString();
+}
+
 TEST(InfoFileWriter, NamesAreCutToTheirFirstOrLastCharacters)
 {
     TestHome home;

@@ -67,7 +67,7 @@ void DataFileCommands::ReadInTrial()
                           MessageButtons::Ok, MessageIcon::Exclamation);
     } else if (qualifies) {
         m_coding.ResetTrial();
-        m_frmResults.ColourRow(short(r), QStringLiteral("blue"));
+        m_frmResults.ColourRow(r, QStringLiteral("blue"));
         TrapError(QStringLiteral("Error ReadFlexGridToVariables"),
                   [&] { ReadFlexGridToVariables(r); });
         // Whatever failed part way, the live row follows the coding again.

@@ -4,9 +4,11 @@
 
 namespace {
 
+// The chooser fills a location as it opens on the gaze after the last, as it fills a type: only
+// a time or a duration is coded by the analyst.
 bool HoldsCodedData(const CodedEvent &gaze)
 {
-    return !gaze.sLocation.isEmpty() || gaze.lOn != 0 || gaze.lOff != 0 || gaze.sngDur != 0;
+    return gaze.lOn != 0 || gaze.lOff != 0 || gaze.sngDur != 0;
 }
 
 } // namespace

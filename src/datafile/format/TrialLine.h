@@ -7,9 +7,9 @@
 #include <QStringList>
 
 // How many gazes a trial's line carries: every gaze up to the last one that holds coded data
-// (a location, a time or a duration), so that an incomplete gaze in the middle never drops
-// the complete gazes after it. A type alone is no coded data: the chooser types every gaze it
-// is shown for.
+// (a time or a duration), so that an incomplete gaze in the middle never drops the complete
+// gazes after it. A type or a location alone is no coded data: the chooser fills both for every
+// gaze it is shown for.
 long GazesToWrite(const OneBasedList<CodedEvent> &Gaze);
 
 // The fields of a trial's line, in column order: the fixed columns (with the golf columns 19

@@ -6,7 +6,7 @@ struct DataLogState
     // The file last loaded has a line of the goaltending game; coding buttons then do nothing.
     bool G_bIsGameData = false;
     // The row ColourRow painted last, whitened before the next one is painted.
-    short G_iColouredRow = 1;
+    long G_iColouredRow = 1;
     // The grid does not hold the whole data file: nothing was loaded yet, or the last load
     // failed or stopped part way. A rewrite from the grid would then lose trials, so the
     // rewrite refuses while this is set.

@@ -51,7 +51,7 @@ public:
     void flxResultsAddColumns(long n);
     void AddGazeTitles(long col);
     void ColourCellWhite(short col);
-    void ColourRow(short iRow, const QString &sColour);
+    void ColourRow(long iRow, const QString &sColour);
     void FormResultsCmdUpdate();
     // Every cell of the live row, the grid's last, gets the live row's look; the live row's
     // last cell is left current.

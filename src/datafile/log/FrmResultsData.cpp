@@ -201,7 +201,7 @@ void FrmResults::PaintRow(long row, const QColor &colour)
     }
 }
 
-void FrmResults::ColourRow(short iRow, const QString &sColour)
+void FrmResults::ColourRow(long iRow, const QString &sColour)
 {
     const auto report = [](const char *line, const std::exception &e) {
         ReportError(
