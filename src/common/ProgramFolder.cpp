@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "ErrorLog.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -7,7 +8,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString ProgramFolder()
 {
@@ -41,7 +46,36 @@ QString PrivateTempFolder()
 {
     const QString folder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("FVL");
-    QDir().mkpath(folder);
-    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    if (const QString problem = PreparePrivateFolder(folder); !problem.isEmpty())
+        ReportError(problem);
     return folder;
+}
+
+QString PreparePrivateFolder(const QString &folder)
+{
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("The private folder %1 can't be created: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    // Opened without following a link, so that the checks and the mode apply to the folder
+    // itself and never to what a planted link points at.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("The private folder %1 is not a folder of its own (%2): the copies "
+                              "there are skipped")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info = {};
+    QString problem;
+    if (::fstat(fd, &info) != 0)
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+    else if (info.st_uid != ::geteuid())
+        problem = QStringLiteral("it belongs to another user");
+    else if ((info.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0)
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    if (problem.isEmpty())
+        return problem;
+    return QStringLiteral("The private folder %1 can't be used (%2): the copies there are skipped")
+        .arg(folder, problem);
 }

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "ErrorLog.h"
 #include "NumberText.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -262,9 +263,11 @@ FileResult SaveInfoFile(TaskCatalogue &catalogue, const InfoFilePaths &paths, in
                     QStringLiteral(". "));
     } else {
         catalogue.bUnsavedEdits = false;
-        QDir().mkpath(QFileInfo(paths.copy).path());
+        const QString folderProblem = PreparePrivateFolder(QFileInfo(paths.copy).absolutePath());
         const FileResult copy =
-            WriteFileAtomically(paths.copy, EncodeLinesCrLf(InfoFileCopyLines(catalogue)));
+            folderProblem.isEmpty()
+                ? WriteFileAtomically(paths.copy, EncodeLinesCrLf(InfoFileCopyLines(catalogue)))
+                : FileResult::Failed(folderProblem);
         if (!copy)
             ReportError(QStringLiteral("SaveInfoFileError number: ") + copy.reason +
                         QStringLiteral(". "));

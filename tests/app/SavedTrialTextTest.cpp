@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -147,4 +148,29 @@ TEST_F(SavedTrialText, ATypedCharacterIsRefusedWithItsOwnReason)
         EXPECT_EQ(dialogs.messageTexts()[0],
                   QStringLiteral("This box can't hold ") + QString::fromUtf8(c.reason));
     }
+}
+
+// A full disk fails every backup copy: the analyst is told once per data file, the error log
+// has every failure, and every trial is saved.
+TEST_F(SavedTrialText, AFailedBackupCopyIsToldOncePerDataFile)
+{
+    Open("h264-mp4", 120);
+    const QString copy = window.paths().G_sWindowsTempBackupPathDataUSER;
+    SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
+        if (path.startsWith(QFileInfo(copy).absolutePath()))
+            return QStringLiteral("No space left on device");
+        return std::nullopt;
+    });
+    int told = 0;
+    for (int trial = 1; trial <= 3; ++trial) {
+        CodeTrial(QString::number(trial));
+        dialogs.clear();
+        AddTrial();
+        for (const QString &text : dialogs.messageTexts())
+            told += text.startsWith("The trial is saved, but its backup copy ") ? 1 : 0;
+    }
+    SetWriteFaultHook(nullptr);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(ReadTextLines(DataFile())->size(), 4) << "every trial is saved";
+    EXPECT_EQ(FileBytes(home.file("dbg.fvl")).count("its backup copy"), 3);
 }

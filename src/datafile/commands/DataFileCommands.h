@@ -86,4 +86,6 @@ private:
     DataFileServices m_services;
     QPointer<DlgSaveTrial> m_dlgSaveTrial;
     bool m_bDataError = false; // bDataError: the last check found a missing cell or a gap
+    // The data file whose failed backup copy the analyst was last told of.
+    QString m_backupFailureToldFor;
 };

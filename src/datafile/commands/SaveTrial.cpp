@@ -8,6 +8,7 @@
 #include "FieldText.h"
 #include "FlexGrid.h"
 #include "FrmResults.h"
+#include "ProgramFolder.h"
 #include "TrialCoding.h"
 #include "TrialLine.h"
 
@@ -86,16 +87,19 @@ void DataFileCommands::SaveTrialToData()
         return;
 
     // The copy is a second backup: the trial is in the data file already, so a failed copy is
-    // told but does not undo the save.
-    QDir().mkpath(m_paths.G_sWindowsTempBackupPath);
-    if (const FileResult copied =
-            CopyFileAtomically(target, m_paths.G_sWindowsTempBackupPathDataUSER);
-        !copied) {
-        const QString text = QStringLiteral("The trial is saved, but its backup copy ") +
-                             m_paths.G_sWindowsTempBackupPathDataUSER +
+    // told but does not undo the save. A disk that stays full would otherwise ask at every
+    // trial: the analyst is told once per data file, the log has every failure.
+    const QString &copy = m_paths.G_sWindowsTempBackupPathDataUSER;
+    const QString folderProblem = PreparePrivateFolder(m_paths.G_sWindowsTempBackupPath);
+    const FileResult copied = folderProblem.isEmpty() ? CopyFileAtomically(target, copy)
+                                                      : FileResult::Failed(folderProblem);
+    if (!copied) {
+        const QString text = QStringLiteral("The trial is saved, but its backup copy ") + copy +
                              QStringLiteral(" can't be written: ") + copied.reason;
         ReportError(text);
-        m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Exclamation);
+        if (m_backupFailureToldFor != target)
+            m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Exclamation);
+        m_backupFailureToldFor = target;
     }
 
     m_controls.frmMain->setEnabled(true);

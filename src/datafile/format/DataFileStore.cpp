@@ -1,6 +1,7 @@
 #include "DataFileStore.h"
 
 #include "ErrorLog.h"
+#include "ProgramFolder.h"
 #include "TextFormat.h"
 
 #include <QDir>
@@ -57,7 +58,12 @@ FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
                                   renamed.reason);
 
     // The copies in the temporary folder are a second backup; the data file is already safe.
-    QDir().mkpath(QFileInfo(names.tempCopy).absolutePath());
+    // Where the private folder can't be used, the backup beside the data file stays instead.
+    if (const QString problem = PreparePrivateFolder(QFileInfo(names.tempCopy).absolutePath());
+        !problem.isEmpty()) {
+        ReportError(QStringLiteral("RewriteDataFile copy ") + problem);
+        return {};
+    }
     if (FileResult copied = CopyFileAtomically(dataFile, names.tempCopy); !copied)
         ReportError(QStringLiteral("RewriteDataFile copy ") + names.tempCopy +
                     QStringLiteral(": ") + copied.reason);
