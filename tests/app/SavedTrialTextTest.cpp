@@ -174,3 +174,31 @@ TEST_F(SavedTrialText, AFailedBackupCopyIsToldOncePerDataFile)
     EXPECT_EQ(ReadTextLines(DataFile())->size(), 4) << "every trial is saved";
     EXPECT_EQ(FileBytes(home.file("dbg.fvl")).count("its backup copy"), 3);
 }
+
+// Another file's columns would load back as zeros and empty names without a word.
+TEST_F(SavedTrialText, AFileWithoutADataFilesHeaderIsReportedWhenOpened)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool reported;
+    } cases[] = {
+        {"semicolons", "Row;Media;Subject;\r\n1;a.avi;S01;\r\n", true},
+        {"another layout", "Name,Score,\r\nAnn,3,\r\n", true},
+        {"a data file", "Row,Media,Subject,\r\n1,a.avi,S01,\r\n", false},
+        {"a quoted data file", "\"Row\",\"Media\",\"Subject\"\r\n", false},
+        {"an empty file", "", false},
+    };
+    const QString other = home.file("Data/other.csv");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(other, c.bytes);
+        dialogs.clear();
+        dialogs.ChooseFile(other);
+        window.findChild<QAction *>("mnuFileDataOpen")->trigger();
+        const QStringList texts = dialogs.messageTexts();
+        const bool reported = !texts.isEmpty() && texts.last().contains("data file's header");
+        EXPECT_EQ(reported, c.reported) << texts.join('|').toStdString();
+    }
+}

@@ -124,6 +124,16 @@ void DataFileCommands::mnuFileDataOpen_Click()
         WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), path);
         m_frmResults.show();
         m_frmResults.ReadData();
+        // Another file's columns would load as zeros and empty names without a word.
+        const FlexGrid &grid = *m_frmResults.grid();
+        const bool holdsLines = grid.Rows() > 2 || !grid.TextMatrix(0, 0).isEmpty();
+        if (holdsLines && !IsDataFileHeader({grid.TextMatrix(0, 0), grid.TextMatrix(0, 1)}))
+            m_dialogs.Message(path + QStringLiteral(" does not begin with a data file's header "
+                                                    "(\"Row,Media,Subject,...\"): it may be "
+                                                    "separated by another character or be another "
+                                                    "kind of file, and its trials can't be loaded "
+                                                    "back from it."),
+                              MessageButtons::Ok, MessageIcon::Exclamation);
         if (EndsWithoutLineEnd(path))
             m_dialogs.Message(QStringLiteral("The last line of ") + path +
                                   QStringLiteral(" has no line end: the last save may have been "

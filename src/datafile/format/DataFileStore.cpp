@@ -13,6 +13,12 @@ FileResult AppendTrialLine(const QString &path, const QString &line)
     return AppendLines(path, {line});
 }
 
+bool IsDataFileHeader(const QStringList &fields)
+{
+    return fields.size() >= 2 && fields[0] == QLatin1String("Row") &&
+           fields[1] == QLatin1String("Media");
+}
+
 RewriteNames RewriteNamesFor(const QString &dataFile, const QString &tempFolder)
 {
     const QFileInfo info(dataFile);

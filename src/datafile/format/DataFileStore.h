@@ -12,6 +12,9 @@
 // Appends the trial's line as AppendLines does.
 FileResult AppendTrialLine(const QString &path, const QString &line);
 
+// The first fields of a line are those of a data file's header ("Row", "Media").
+bool IsDataFileHeader(const QStringList &fields);
+
 // The files of a rewrite, named from the data file's own name: beside it the new version
 // ("-1.csv") and the previous one ("Backup-1.csv"), and copies of both in the temporary folder.
 struct RewriteNames
