@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and starts the application.
+# Builds the program alone and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh --target fovelle
 exec ./build/src/app/fovelle "$@"

@@ -389,6 +389,24 @@ TEST_F(ChooserTest, CloseEnablesTheMainWindowAndTheNextReferenceLoadsAfresh)
     EXPECT_EQ(Gaze(3).sType, "Fixation");
 }
 
+// Destroying the window while an edited location box has the focus: the focus leaving it
+// reports the location as activated, after the chooser's own part is gone.
+TEST_F(ChooserTest, NoHandlerRunsOnceTheWindowIsBeingDestroyed)
+{
+    FrmChooseLocation *chooser = Load();
+    ShowActive(chooser);
+    chooser->cboLocations()->lineEdit()->setFocus();
+    chooser->cboLocations()->setEditText("Ball");
+    const QString stored = Gaze(2).sLocation;
+    calls.clear();
+
+    delete chooser;
+
+    EXPECT_FALSE(loader.IsLoaded());
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(Gaze(2).sLocation, stored);
+}
+
 TEST_F(ChooserTest, UnloadingWhenNotLoadedDoesNothing)
 {
     loader.Unload();

@@ -52,6 +52,14 @@ FrmChooseLocation::FrmChooseLocation(QWidget *frmMain, ChooserState state, Choos
     FrmChooseLocationLoad();
 }
 
+// ~QWidget still closes the window after this part of it is gone, and the focus leaving an
+// edited location box then reports it as activated: no handler may run by then.
+FrmChooseLocation::~FrmChooseLocation()
+{
+    for (QObject *control : findChildren<QObject *>())
+        control->disconnect(this);
+}
+
 void FrmChooseLocation::BuildControls()
 {
     m_txtLocations = new QLineEdit(this);

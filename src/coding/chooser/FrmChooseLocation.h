@@ -23,6 +23,7 @@ class FrmChooseLocation : public QWidget
 public:
     FrmChooseLocation(QWidget *frmMain, ChooserState state, ChooserServices services,
                       Dialogs &dialogs);
+    ~FrmChooseLocation() override;
 
     QLineEdit *txtLocations() const { return m_txtLocations; }
     QComboBox *cboLocations() const { return m_cboLocations; }

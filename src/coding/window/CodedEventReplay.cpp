@@ -109,7 +109,7 @@ bool CodedEventReplay::PlayCodedEvent(const EventBoxes &boxes, const QString &er
         const std::optional<long> duration = TextToWhole(boxes.duration->text());
         if (!onset || !offset || !duration)
             return;
-        (m_coding.*boxes.jumpToFrame)(0);
+        boxes.jumpToOnset();
         // The jump may ask about a frame out of range, and the question lets events run. Without
         // a video nothing plays: Play would only show the transport as playing.
         stillOpen = self && WaitForVideoPosition(kStillBeforePlayMs, -1);
@@ -125,15 +125,21 @@ bool CodedEventReplay::PlayCodedEvent(const EventBoxes &boxes, const QString &er
 
 bool CodedEventReplay::PlayMotorPhase()
 {
+    const auto jumpToOnset = [this] {
+        m_coding.txtMotorFrame_DblClick(0);
+    };
     return PlayCodedEvent({m_controls.txtMotorFrame[0], m_controls.txtMotorFrame[1],
-                           m_controls.txtMotorResult[1], &TrialCoding::txtMotorFrame_DblClick},
+                           m_controls.txtMotorResult[1], jumpToOnset},
                           QStringLiteral("PlayMotorPhase Error."));
 }
 
 bool CodedEventReplay::PlayGaze()
 {
+    const auto jumpToOnset = [this] {
+        m_coding.txtGazeFrame_DblClick(0);
+    };
     return PlayCodedEvent({m_controls.txtGazeFrame[0], m_controls.txtGazeFrame[1],
-                           m_controls.txtGazeResult[0], &TrialCoding::txtGazeFrame_DblClick},
+                           m_controls.txtGazeResult[0], jumpToOnset},
                           QStringLiteral("PlayGaze Error."));
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class MediaGraph;
@@ -49,7 +50,7 @@ private:
         QLineEdit *onset;
         QLineEdit *offset;
         QLineEdit *duration;
-        void (TrialCoding::*jumpToFrame)(short index);
+        std::function<void()> jumpToOnset;
     };
 
     bool PlayCodedEvent(const EventBoxes &boxes, const QString &errorText);
