@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +9,11 @@
 #include <cstdlib>
 #include <numeric>
 #include <vector>
+
+inline double Milliseconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 // The timings of one benchmark as its median, mean and worst, in ms; with BENCH_TIMES set in
 // the environment every timing is printed too.

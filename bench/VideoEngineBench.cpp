@@ -24,11 +24,6 @@ namespace {
 
 QString g_video;
 
-double Milliseconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // Waits until frame n is on the screen.
 void Show(benchmark::State &state, MediaGraph &graph, long n)
 {

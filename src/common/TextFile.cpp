@@ -232,6 +232,11 @@ QStringList SplitLines(const QString &text)
 QByteArray EncodeLinesCrLf(const QStringList &lines)
 {
     QByteArray bytes;
+    // One byte per character: the whole text in one allocation.
+    qsizetype length = 0;
+    for (const QString &line : lines)
+        length += line.size() + 2;
+    bytes.reserve(length);
     for (const QString &line : lines) {
         bytes.append(EncodeCp1252(line));
         bytes.append("\r\n");

@@ -23,9 +23,15 @@ public:
 
     QString line() const
     {
-        QString line;
+        qsizetype length = m_cells.size();
         for (const QString &cell : m_cells)
-            line += cell + QLatin1Char(',');
+            length += cell.size();
+        QString line;
+        line.reserve(length);
+        for (const QString &cell : m_cells) {
+            line += cell;
+            line += QLatin1Char(',');
+        }
         return line;
     }
 
