@@ -164,10 +164,10 @@ void FrmUserEntered::CreateControls()
     const char *headings[] = {"Task", "Motor Phases", "Gaze Locations"};
     const char *entryTips[] = {"Add New Task, press <Enter>", "Add Motor Phase, press <Enter>",
                                "Add Gaze Location, press <Enter>"};
+    const char *locationTip = "Click Item to select, Move Up/Down using Arrow Keys, Double-Click "
+                              "to select as FV location, or Delete <Del>";
     const char *listTips[] = {
-        "", "Click Item to select, Move Up/Down using Arrow Keys, or Delete <Del>",
-        "Click Item to select, Move Up/Down using Arrow Keys, Double-Click to select as FV "
-        "location, or Delete <Del>"};
+        "", "Click Item to select, Move Up/Down using Arrow Keys, or Delete <Del>", locationTip};
     for (std::size_t c = 0; c < 3; ++c) {
         const int left = 10 + 205 * int(c);
         lblListBoxes[c] =
