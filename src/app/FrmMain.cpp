@@ -472,28 +472,6 @@ void FrmMain::mnuFileExit_Click()
     close();
 }
 
-// The data log and the chooser go down with the main window and come back with it.
-void FrmMain::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
-    if (isMinimized()) {
-        m_frmResults->hide();
-        if (m_chooser.IsLoaded() && m_chooser.frmChooseLocation()->isVisible())
-            m_chooser.frmChooseLocation()->CloseChooseLocation();
-    } else if (change->oldState() & Qt::WindowMinimized) {
-        m_frmResults->show();
-        if (m_video.G_bShowFrmChooseLocations) {
-            FrmChooseLocation *chooser = m_chooser.frmChooseLocation();
-            chooser->move(screen()->geometry().width() - chooser->frameGeometry().width(),
-                          chooser->y());
-            chooser->show();
-        }
-    }
-}
-
 void FrmMain::closeEvent(QCloseEvent *event)
 {
     if (bExit && m_catalogue.bUnsavedEdits &&

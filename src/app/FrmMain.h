@@ -79,6 +79,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -89,6 +90,7 @@ private:
     void Place_lbls_frmMain();
     void ReadStartupSettings();
     void mnuFileExit_Click();
+    void Form_Resize();
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     VideoPlaybackServices PlaybackServices();
     TaskSetupServices TaskServices();
@@ -130,5 +132,6 @@ private:
 
     QString G_sLastTask;
     bool G_bAllGo = false;
+    bool G_bResize = false;
     bool bExit = false;
 };

@@ -51,9 +51,9 @@ void FrmMain::Place_lbls_frmMain()
     const bool predefined = m_layout.G_lUsePredefinedOutcomes == 1;
     m_controls.cboConditions[4]->setVisible(predefined);
     m_controls.txtAccuracy->setVisible(!predefined);
-    m_controls.lstMotorPhases->setGeometry(8, 214, kColumnWidth, 124);
-    m_controls.cmdAddTrial->setGeometry(8, 342, 120, 30);
-    m_controls.cmdReset->setGeometry(134, 342, 90, 30);
+    m_controls.lstMotorPhases->setGeometry(8, 214, kColumnWidth, 100);
+    m_controls.cmdAddTrial->setGeometry(8, 318, 120, 28);
+    m_controls.cmdReset->setGeometry(134, 318, 90, 28);
     m_controls.lstMotorPhases->setVisible(false);
 
     findChild<QGroupBox *>(QStringLiteral("fraMotor"))->setGeometry(kRight, 2, kColumnWidth, 90);
@@ -76,29 +76,31 @@ void FrmMain::Place_lbls_frmMain()
     }
     m_controls.txtGazeResult[2]->setGeometry(68, 87, 294, 22);
 
-    findChild<QGroupBox *>(QStringLiteral("fraFV"))->setGeometry(kRight, 218, kColumnWidth, 154);
-    m_controls.cmdComputeFV->setGeometry(10, 22, 110, 28);
+    findChild<QGroupBox *>(QStringLiteral("fraFV"))->setGeometry(kRight, 216, kColumnWidth, 130);
+    m_controls.cmdComputeFV->setGeometry(10, 20, 110, 26);
     for (std::size_t i = 4; i < 8; ++i)
-        m_controls.txtGazeFrame[i]->setGeometry(130, 24 + 32 * int(i - 4), 232, 24);
+        m_controls.txtGazeFrame[i]->setGeometry(130, 20 + 26 * int(i - 4), 232, 24);
 
+    // The transport fits in the lowest 77 pixels, the part the compact height folds away.
     const int width = kRight + kColumnWidth - 8;
-    m_controls.HScroll1->setGeometry(8, 376, width, 18);
-    m_controls.cmdPlay->setGeometry(8, 397, 34, 28);
-    m_controls.cmdPause->setGeometry(8, 397, 34, 28);
-    m_controls.cmdStop->setGeometry(44, 397, 34, 28);
-    m_controls.cmdFrBack->setGeometry(80, 397, 34, 28);
-    m_controls.cmdFrAdv->setGeometry(116, 397, 34, 28);
-    m_controls.imgVideoDirection[0]->setGeometry(154, 403, 16, 16);
-    m_controls.imgVideoDirection[1]->setGeometry(172, 403, 16, 16);
-    m_controls.lblPositionMs->setGeometry(194, 396, 90, 16);
-    m_controls.lblPositionFrames->setGeometry(194, 411, 90, 16);
-    m_controls.lblDYATimecode->setGeometry(290, 403, 130, 16);
-    m_controls.sldVideoSpeed->setGeometry(8, 429, 120, 22);
-    m_controls.txtSpeedValue->setGeometry(132, 429, 50, 22);
-    m_controls.txtSession->setGeometry(200, 429, 60, 22);
+    constexpr int kTransport = 377;
+    m_controls.HScroll1->setGeometry(8, kTransport - 25, width, 18);
+    m_controls.cmdPlay->setGeometry(8, kTransport, 34, 28);
+    m_controls.cmdPause->setGeometry(8, kTransport, 34, 28);
+    m_controls.cmdStop->setGeometry(44, kTransport, 34, 28);
+    m_controls.cmdFrBack->setGeometry(80, kTransport, 34, 28);
+    m_controls.cmdFrAdv->setGeometry(116, kTransport, 34, 28);
+    m_controls.imgVideoDirection[0]->setGeometry(154, kTransport + 6, 16, 16);
+    m_controls.imgVideoDirection[1]->setGeometry(172, kTransport + 6, 16, 16);
+    m_controls.lblPositionMs->setGeometry(194, kTransport - 1, 90, 16);
+    m_controls.lblPositionFrames->setGeometry(194, kTransport + 14, 90, 16);
+    m_controls.lblDYATimecode->setGeometry(290, kTransport + 6, 130, 16);
+    m_controls.sldVideoSpeed->setGeometry(430, kTransport + 3, 120, 22);
+    m_controls.txtSpeedValue->setGeometry(554, kTransport + 3, 50, 22);
+    m_controls.txtSession->setGeometry(612, kTransport + 3, 60, 22);
     m_controls.txtSession->setVisible(false);
-    m_controls.lblTestGame2->setGeometry(270, 430, 60, 20);
-    m_controls.lblTestGame->setGeometry(345, 430, 60, 20);
+    m_controls.lblTestGame2->setGeometry(612, kTransport + 4, 60, 20);
+    m_controls.lblTestGame->setGeometry(687, kTransport + 4, 60, 20);
 
     for (QPushButton *button : {m_controls.cmdPlay, m_controls.cmdPause, m_controls.cmdStop,
                                 m_controls.cmdFrAdv, m_controls.cmdFrBack})

@@ -4,15 +4,18 @@
 #include "ErrorLog.h"
 #include "InfoFile.h"
 #include "NumberText.h"
+#include "OuterGeometry.h"
 #include "ProgramFolder.h"
 #include "SettingsStore.h"
 
 #include <QFileInfo>
+#include <QPalette>
 #include <QScreen>
 
 namespace {
 
 constexpr int kMainWidth = 760;
+constexpr int kMainHeight = 512;
 
 // A stored path that names nothing that exists falls back to the default.
 QString ExistingOr(const QString &stored, const QString &fallback)
@@ -45,8 +48,12 @@ void FrmMain::MainFormLoad()
     InitInfoRecords(m_catalogue);
 
     const QRect screen = this->screen()->availableGeometry();
-    resize(kMainWidth, 512);
-    move(screen.x() + (screen.width() - kMainWidth) / 2, screen.y() + screen.height() - 512 - 34);
+    SetOuterGeometry(this, QRect(screen.x() + (screen.width() - kMainWidth) / 2,
+                                 screen.y() + screen.height() - kMainHeight - 34, kMainWidth,
+                                 kMainHeight));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(185, 185, 187));
+    setPalette(background);
     Place_lbls_frmMain();
 
     if (const QString failure = PrepareProgramFolder(programFolder, QStringLiteral(":/shipped"));
@@ -68,5 +75,6 @@ void FrmMain::MainFormLoad()
 
     WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), kDataFileClosed);
     G_bAllGo = true;
+    G_bResize = true;
     bExit = true;
 }

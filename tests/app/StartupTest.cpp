@@ -86,8 +86,11 @@ TEST(Startup, MainWindowPicture)
     window.show();
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_GE(screen.height(), 1024);
-    EXPECT_EQ(window.height(), 512);
-    EXPECT_EQ(window.x(), (screen.width() - window.width()) / 2);
+    const QRect outer = window.frameGeometry();
+    EXPECT_EQ(outer.height(), 512);
+    EXPECT_EQ(outer.x(), (screen.width() - outer.width()) / 2);
+    EXPECT_EQ(outer.bottom() + 1, screen.bottom() + 1 - 34);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(185, 185, 187));
     // Every control lies wholly inside the window, none cut off at an edge.
     QWidget *central = window.centralWidget();
     for (QWidget *control : central->findChildren<QWidget *>()) {

@@ -340,11 +340,11 @@ TEST_F(VideoWindowTest, MovieMenuSizesTheVideoWindowAndTogglesTheView)
     EXPECT_FALSE(loop->isChecked());
 
     QAction *controls = window.findChild<QAction *>("mnuVideoControls");
-    EXPECT_EQ(window.height(), 512);
+    EXPECT_EQ(window.frameGeometry().height(), 512);
     controls->trigger();
-    EXPECT_EQ(window.height(), 435);
+    EXPECT_EQ(window.frameGeometry().height(), 435);
     controls->trigger();
-    EXPECT_EQ(window.height(), 512);
+    EXPECT_EQ(window.frameGeometry().height(), 512);
 
     dialogs.clear();
     window.findChild<QAction *>("mnuVideoGetInfo")->trigger();

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "NumberText.h"
+#include "OuterGeometry.h"
 #include "Rounding.h"
 
 #include <QAction>
@@ -16,12 +17,12 @@ constexpr int kCompactHeight = 435;
 
 void VideoPlayback::mnuVideoControls_Click()
 {
-    // The heights are the window's own, without the frame the window system adds: that frame
-    // is only known once the window is on the screen, and the start-up gives the same height.
+    // The heights are outer heights, the frame included, as the start-up gives the window.
     QMainWindow *main = m_controls.frmMain;
-    const int wanted = main->height() == kFullHeight ? kCompactHeight : kFullHeight;
+    const QRect outer = main->frameGeometry();
+    const int wanted = outer.height() == kFullHeight ? kCompactHeight : kFullHeight;
     m_video.G_bShowFrmChooseLocations = false;
-    main->resize(main->width(), wanted);
+    SetOuterGeometry(main, QRect(outer.topLeft(), QSize(outer.width(), wanted)));
     m_video.G_bShowFrmChooseLocations = true;
 }
 
