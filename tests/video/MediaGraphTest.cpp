@@ -1,12 +1,22 @@
 #include "MediaGraph.h"
+#include "ErrorLog.h"
 #include "FakeClock.h"
 #include "TestHome.h"
 #include "TestVideos.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
+#include <tuple>
+#include <vector>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include <gtest/gtest.h>
 
@@ -34,6 +44,14 @@ void ExpectShows(MediaGraph &graph, long n, const std::string &where)
         << where << ": frame " << n << " never came, " << graph.ShownFrame() << " is shown";
     EXPECT_EQ(FrameOnScreen(graph), n) << where;
     EXPECT_EQ(Frame(graph), n) << where;
+}
+
+// Shows frame n, whose picture is the written frame picture.
+void ExpectShowsPicture(MediaGraph &graph, long n, long picture)
+{
+    ASSERT_TRUE(graph.WaitForFrame(n, 20000)) << n;
+    EXPECT_EQ(FrameOnScreen(graph), picture) << n;
+    EXPECT_EQ(Frame(graph), n);
 }
 
 struct Case
@@ -160,6 +178,9 @@ TEST(MediaGraph, WhatIsNoVideoIsRefusedWithItsReason)
         QString reason;
         EXPECT_FALSE(graph.RenderFile(home.file(name), &reason)) << name;
         EXPECT_FALSE(reason.isEmpty()) << name;
+        // Only the recording that was never finished is called incomplete.
+        EXPECT_EQ(reason.contains("looks incomplete"), std::string(name) == "cut.mp4")
+            << name << ": " << reason.toStdString();
         EXPECT_EQ(graph.window(), nullptr) << name;
         EXPECT_EQ(graph.FrameCount(), 0) << name;
     }
@@ -201,4 +222,83 @@ TEST(MediaGraph, AFileCutAfterAKeyframeStartsAtItsFirstKeptFrame)
         ASSERT_TRUE(graph.WaitForFrame(k, 20000)) << k;
         EXPECT_EQ(FrameOnScreen(graph), k + 39) << k;
     }
+}
+
+// Recordings cut short at either end: only the frames that decode are counted, from the first
+// one left, and each shows its own picture.
+TEST(MediaGraph, ACutFileCountsTheFramesThatDecode)
+{
+    for (const char *preset : {"h264-mp4-truncated", "h264-ts-cut"}) {
+        SCOPED_TRACE(preset);
+        constexpr int kWritten = 300;
+        MediaGraph graph;
+        QString reason;
+        ASSERT_TRUE(graph.RenderFile(TestVideo(preset, kWritten), &reason)) << reason.toStdString();
+        ASSERT_TRUE(graph.WaitForFrame(0, 20000));
+        const long first = FrameOnScreen(graph);
+        ASSERT_GE(first, 0) << "frame 0 shows a picture";
+        EXPECT_EQ(graph.window()->pictureSize(), QSize(320, 240));
+        const long count = graph.FrameCount();
+        EXPECT_LT(first + count, kWritten + 1);
+        EXPECT_GT(count, kWritten / 2);
+        for (long k : {count - 1, count / 2, 1L, count - 2, count - 3, 0L}) {
+            graph.SetCurrentPosition(k * graph.AvgTimePerFrame());
+            ExpectShowsPicture(graph, k, first + k);
+        }
+        graph.SetCurrentPosition((count + 5) * graph.AvgTimePerFrame());
+        ExpectShowsPicture(graph, count - 1, first + count - 1);
+    }
+}
+
+// A frame whose data is damaged can't be shown: the frame before stays on the screen, the
+// position names it, and the failure goes to the error log.
+TEST(MediaGraph, AFrameThatCannotBeDecodedIsNeverNamedAsShown)
+{
+    TestHome home;
+    ErrorLog().G_sAppPathDebugFilename = home.file("dbg.fvl");
+    const QString path = home.file("damaged.mp4");
+    ASSERT_TRUE(QFile::copy(TestVideo("h264-23976", 60, {}), path));
+    // A picture no other refers to (its first NAL unit has no reference priority), so only
+    // that frame is lost.
+    long damaged = -1;
+    {
+        AVFormatContext *format = nullptr;
+        ASSERT_EQ(
+            avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr), 0);
+        AVPacket *packet = av_packet_alloc();
+        std::vector<std::tuple<int64_t, int64_t, int, bool>> packets; // pts, pos, size, unused
+        while (av_read_frame(format, packet) >= 0) {
+            const bool unreferenced = packet->size > 4 && (packet->data[4] & 0x60) == 0;
+            packets.emplace_back(packet->pts, packet->pos, packet->size, unreferenced);
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+        avformat_close_input(&format);
+        std::sort(packets.begin(), packets.end());
+        for (std::size_t k = 10; k < packets.size() && damaged < 0; ++k) {
+            if (std::get<3>(packets[k]))
+                damaged = long(k);
+        }
+        ASSERT_GE(damaged, 0);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(std::get<1>(packets[std::size_t(damaged)])));
+        file.write(QByteArray(std::get<2>(packets[std::size_t(damaged)]), '\0'));
+    }
+    const long kDamaged = damaged;
+    const QByteArray logged = "Frame " + QByteArray::number(damaged) + " of ";
+    MediaGraph graph;
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(path, &reason)) << reason.toStdString();
+    graph.SetCurrentPosition((kDamaged - 1) * graph.AvgTimePerFrame());
+    ExpectShows(graph, kDamaged - 1, "before the damage");
+    graph.SetCurrentPosition(kDamaged * graph.AvgTimePerFrame());
+    QElapsedTimer timer;
+    timer.start();
+    while (!FileBytes(home.file("dbg.fvl")).contains(logged) && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(FileBytes(home.file("dbg.fvl")).contains(logged));
+    ExpectShows(graph, kDamaged - 1, "asked for the damaged frame");
+    graph.SetCurrentPosition((kDamaged + 1) * graph.AvgTimePerFrame());
+    ExpectShows(graph, kDamaged + 1, "after the damage");
 }

@@ -8,9 +8,42 @@
 
 namespace {
 
+// A packet cut short (the file ends inside it) has no picture to show.
 bool CarriesPicture(const AVPacket *packet)
 {
-    return packet->size > 0 && !(packet->flags & AV_PKT_FLAG_DISCARD);
+    return packet->size > 0 && !(packet->flags & (AV_PKT_FLAG_DISCARD | AV_PKT_FLAG_CORRUPT));
+}
+
+// The pictures that decode: none before the first keyframe, whose references are missing
+// (a recording that starts in the middle of a stream), nor those shown before it but decoded
+// after it, which refer to pictures before it too. The rest keep their order, counted from 0.
+void KeepDecodable(const std::vector<IndexedPacket> &packets, std::vector<long> &pictures,
+                   std::vector<long> &order)
+{
+    const auto firstKey = std::find_if(packets.begin(), packets.end(),
+                                       [](const IndexedPacket &packet) { return packet.key; });
+    if (firstKey == packets.end())
+        return;
+    const long keyPacket = long(firstKey - packets.begin());
+    const auto keyPicture = std::find(pictures.begin(), pictures.end(), keyPacket);
+    const long keyRank =
+        keyPicture == pictures.end() ? -1 : order[std::size_t(keyPicture - pictures.begin())];
+    std::vector<std::pair<long, long>> kept; // rank, picture
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i] >= keyPacket && order[i] >= keyRank)
+            kept.emplace_back(order[i], pictures[i]);
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::pair<long, long>> byDecode; // picture, rank
+    for (std::size_t rank = 0; rank < kept.size(); ++rank)
+        byDecode.emplace_back(kept[rank].second, long(rank));
+    std::sort(byDecode.begin(), byDecode.end());
+    pictures.clear();
+    order.clear();
+    for (const auto &[picture, rank] : byDecode) {
+        pictures.push_back(picture);
+        order.push_back(rank);
+    }
 }
 
 bool MayReorder(const AVStream *stream)
@@ -82,7 +115,7 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
             entry.pos = packet->pos;
             entry.size = packet->size;
             entry.key = packet->flags & AV_PKT_FLAG_KEY;
-            entry.hasData = packet->size > 0;
+            entry.hasData = packet->size > 0 && !(packet->flags & AV_PKT_FLAG_CORRUPT);
             bool picture = CarriesPicture(packet.get());
             char type = 0;
             if (mpeg4 && entry.hasData) {
@@ -140,6 +173,11 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
     } else {
         std::iota(order.begin(), order.end(), 0);
     }
+    KeepDecodable(index.packets, pictures, order);
+    if (pictures.empty())
+        return QStringLiteral(
+            "the file looks incomplete: none of its pictures can be decoded, as when the start "
+            "of a recording is missing");
 
     index.decodeIndex.assign(pictures.size(), -1);
     for (std::size_t i = 0; i < pictures.size(); ++i) {

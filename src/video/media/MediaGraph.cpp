@@ -1,8 +1,10 @@
 #include "MediaGraph.h"
 
+#include "ErrorLog.h"
 #include "Rounding.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 
 MediaGraph::MediaGraph(std::shared_ptr<MediaClock> clock, std::size_t cacheBytes)
@@ -37,9 +39,20 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
     m_shownFrame = -1;
     m_framesShown = 0;
     m_engine = std::make_unique<PlaybackEngine>(
-        std::move(decoder), m_clock, m_cacheBytes, [this](long frame, const QImage &picture) {
+        std::move(decoder), m_clock, m_cacheBytes,
+        [this](long frame, const QImage &picture) {
             QMetaObject::invokeMethod(
                 this, [this, frame, picture] { Deliver(frame, picture); }, Qt::QueuedConnection);
+        },
+        [this, path](long frame) {
+            QMetaObject::invokeMethod(
+                this,
+                [path, frame] {
+                    ReportError(QStringLiteral("Frame %1 of %2 can't be decoded")
+                                    .arg(frame)
+                                    .arg(QDir::toNativeSeparators(path)));
+                },
+                Qt::QueuedConnection);
         });
     m_engine->SetDisplaySize(m_window->size());
     connect(m_window, &VideoWindow::sizeChanged, this,

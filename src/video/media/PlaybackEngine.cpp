@@ -13,11 +13,12 @@ constexpr auto kPlayTick = std::chrono::milliseconds(4);
 
 PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
                                std::shared_ptr<MediaClock> clock, std::size_t cacheBytes,
-                               FrameSink sink)
+                               FrameSink sink, FailureSink failed)
     : m_index(decoder->index())
     , m_decoder(std::move(decoder))
     , m_clock(std::move(clock))
     , m_sink(std::move(sink))
+    , m_failed(std::move(failed))
     , m_cache(cacheBytes)
 {
     m_thread = std::thread([this] { Work(); });
@@ -38,6 +39,20 @@ void PlaybackEngine::Changed()
 {
     ++m_generation;
     m_wake.notify_all();
+}
+
+// A frame that can't be decoded is never named as shown: the position goes back to the frame
+// on the screen.
+void PlaybackEngine::Failed(long frame, unsigned generation)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (generation != m_generation || m_request.target != frame)
+            return;
+        if (m_shownIndex >= 0)
+            m_request.target = m_shownIndex;
+    }
+    m_failed(frame);
 }
 
 void PlaybackEngine::SetTarget(long frame)
@@ -204,10 +219,12 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
     if (n != m_shownIndex || request.size != m_shownSize) {
         const AVFrame *frame =
             n == m_shownIndex && m_shown ? m_shown.get() : Obtain(n, n, generation);
-        if (frame)
+        if (frame) {
             Show(n, frame, request.size);
-        else if (generation == m_generation)
-            return Step::Idle; // the frame can't be decoded: wait for another request
+        } else if (generation == m_generation) {
+            Failed(n, generation);
+            return Step::Idle; // wait for another request
+        }
         return Step::Busy;
     }
     return Prefetch(n, generation);

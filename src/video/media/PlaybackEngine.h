@@ -25,11 +25,13 @@ class PlaybackEngine
 public:
     // Receives each frame to show, on the engine's thread.
     using FrameSink = std::function<void(long frame, const QImage &image)>;
+    // Told, on the engine's thread, of a frame asked for that can't be decoded.
+    using FailureSink = std::function<void(long frame)>;
 
     static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
 
     PlaybackEngine(std::unique_ptr<VideoDecoder> decoder, std::shared_ptr<MediaClock> clock,
-                   std::size_t cacheBytes, FrameSink sink);
+                   std::size_t cacheBytes, FrameSink sink, FailureSink failed);
     ~PlaybackEngine();
 
     const FrameIndex &index() const { return m_index; }
@@ -67,11 +69,13 @@ private:
     QImage Picture(long n, const AVFrame *frame, QSize size);
     bool PrepareNeighbours(long position);
     void Changed();
+    void Failed(long frame, unsigned generation);
 
     const FrameIndex &m_index;
     std::unique_ptr<VideoDecoder> m_decoder;
     std::shared_ptr<MediaClock> m_clock;
     FrameSink m_sink;
+    FailureSink m_failed;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

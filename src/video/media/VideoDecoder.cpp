@@ -1,5 +1,9 @@
 #include "VideoDecoder.h"
 
+extern "C" {
+#include <libavutil/avstring.h>
+}
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +16,20 @@ namespace {
 // among them: nothing a file names is ever followed.
 constexpr const char *kFormatWhitelist =
     "avi,mov,mp4,m4a,3gp,3g2,mj2,asf,matroska,webm,mpeg,mpegts,flv,m4v,h264,hevc,mjpeg,ogg,dv";
+
+// Whether a file that can't be opened still starts like a container libavformat knows: then it
+// is most likely a recording that was never finished (an mp4 without its index).
+bool LooksLikeAVideo(const QByteArray &url)
+{
+    AVIOContext *io = nullptr;
+    if (avio_open(&io, url.constData(), AVIO_FLAG_READ) < 0)
+        return false;
+    const AVInputFormat *format = nullptr;
+    const int score = av_probe_input_buffer2(io, &format, url.constData(), nullptr, 0, 0);
+    avio_closep(&io);
+    return format && score > AVPROBE_SCORE_EXTENSION &&
+           av_match_list(format->name, kFormatWhitelist, ',');
+}
 
 // A decode that begins at a keyframe needs about this many frames more than it produces before
 // the first one comes out (frame threads), so a seek pays that on top of the GOP.
@@ -36,6 +54,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     AVFormatContext *format = nullptr;
     int result = avformat_open_input(&format, url.constData(), nullptr, &options);
     av_dict_free(&options);
+    if (result == AVERROR_INVALIDDATA && LooksLikeAVideo(url))
+        return fail(QStringLiteral("the file looks incomplete: it holds no index of its frames, "
+                                   "as when a recording was never finished"));
     if (result < 0)
         return fail(AvErrorText(result));
     decoder->m_format.reset(format);
@@ -200,10 +221,14 @@ long VideoDecoder::DecodeNext(FramePtr &frame)
                 return -1;
             return n;
         }
-        if (result == AVERROR_EOF || (result != AVERROR(EAGAIN))) {
+        if (result == AVERROR_EOF) {
             m_positioned = false;
             return -1;
         }
+        // Any other error belongs to one packet that failed (frame threads report it late); the
+        // decoder goes on with the next.
+        if (result != AVERROR(EAGAIN))
+            continue;
         if (m_packet->data) {
             if (!SendPending())
                 return -1;
