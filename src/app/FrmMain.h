@@ -90,6 +90,7 @@ private:
     void Place_lbls_frmMain();
     void ReadStartupSettings();
     void mnuFileExit_Click();
+    void mnuHelpAbout_Click();
     void Form_Resize();
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     VideoPlaybackServices PlaybackServices();

@@ -1,5 +1,7 @@
 #include "FrmMain.h"
 
+#include "FrmAbout.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -87,6 +89,9 @@ void FrmMain::CreateMenus()
     QAction *info = menus.Add(MainMenu::Movie, QStringLiteral("mnuVideoGetInfo"), "&Get Info");
     connect(info, &QAction::triggered, this, [this] { m_playback->mnuVideoGetInfo_Click(); });
 
+    QAction *about = menus.Add(MainMenu::Help, QStringLiteral("mnuHelpAbout"), "&About");
+    connect(about, &QAction::triggered, this, &FrmMain::mnuHelpAbout_Click);
+
     QToolBar *toolbar = addToolBar(QStringLiteral("tbToolBar"));
     toolbar->setObjectName(QStringLiteral("tbToolBar"));
     toolbar->setMovable(false);
@@ -106,4 +111,14 @@ void FrmMain::CreateMenus()
             [this] { m_dataFile->mnuFileAdd_Click(); });
     connect(m_controls.cmdReset, &QPushButton::clicked, this,
             [this] { m_coding->cmdReset_Click(); });
+}
+
+// Modal, without a nested event loop: the main window goes on while the box is up, and can be
+// closed from outside without a handler running on it afterwards.
+void FrmMain::mnuHelpAbout_Click()
+{
+    auto *about = new FrmAbout(m_dialogs, this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    m_openedWindows.Track(about);
+    about->show();
 }

@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -317,6 +318,15 @@ const Command kCommands[] = {
      [](MenuCommand &) {
          return Shown("frmUserEntered");
      }},
+    {"mnuHelpAbout",
+     "&Help",
+     "&About",
+     {},
+     {},
+     [](MenuCommand &w) {
+         const auto *about = w.window.findChild<QDialog *>("frmAbout");
+         return about && about->isVisible() && about->isModal();
+     }},
     {"tbToolBar_Open",
      "",
      "Open",
@@ -365,10 +375,9 @@ TEST(MenuBar, MainWindowShowsItsMenusInOrder)
     TestHome home;
     ScriptedDialogs dialogs;
     FrmMain window(&dialogs);
-    EXPECT_EQ(Captions(window.menuBar(), true),
-              (QStringList{"&File", "&Edit", "&View", "&Data", "&Movie", "&Task"}));
-    EXPECT_EQ(Captions(window.menuBar(), false),
-              (QStringList{"&File", "&Edit", "&View", "&Data", "&Movie", "&Task", "&Help"}));
+    const QStringList all = {"&File", "&Edit", "&View", "&Data", "&Movie", "&Task", "&Help"};
+    EXPECT_EQ(Captions(window.menuBar(), true), all);
+    EXPECT_EQ(Captions(window.menuBar(), false), all);
     EXPECT_EQ(Items(window.menus().Menu(MainMenu::File)),
               (QStringList{"DYA Video &Open", "DYA Video Sync", "Video Open VR", "Video &Close",
                            "-", "Data New", "Data Open", "Data Save As", "Data Close", "-",
