@@ -1,8 +1,10 @@
 #include "FrmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -18,6 +20,20 @@ int EnterChord(Qt::KeyboardModifiers modifiers)
         return 0;
     return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
            (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// A text box or a combo box keeps Left, Right, Up and Down as its own editing keys. A read-only
+// box edits nothing, so there they stay the window's.
+bool KeepsArrowKeys(const QWidget *widget)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+        return !box->isReadOnly();
+    return qobject_cast<const QComboBox *>(widget);
+}
+
+bool IsArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 } // namespace
@@ -36,6 +52,10 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
     if (!widget || widget->window() != this)
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    // Asked of the focus too: a key a box does not use goes on to its parents.
+    if (IsArrowKey(key->key()) &&
+        (KeepsArrowKeys(widget) || KeepsArrowKeys(QApplication::focusWidget())))
+        return QMainWindow::eventFilter(watched, event);
     return Form_KeyDown(key->key(), key->modifiers() & ~Qt::KeypadModifier) ||
            QMainWindow::eventFilter(watched, event);
 }
