@@ -302,3 +302,25 @@ TEST(MediaGraph, AFrameThatCannotBeDecodedIsNeverNamedAsShown)
     graph.SetCurrentPosition((kDamaged + 1) * graph.AvgTimePerFrame());
     ExpectShows(graph, kDamaged + 1, "after the damage");
 }
+
+// A phone's portrait video is coded lying on its side: it is shown upright, and every size
+// follows the picture as shown.
+TEST(MediaGraph, ATurnedVideoIsShownUpright)
+{
+    MediaGraph graph;
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(TestVideo("h264-mp4-rotated", 60), &reason))
+        << reason.toStdString();
+    ExpectShows(graph, 0, "opened");
+    EXPECT_EQ(graph.VideoWidth(), 240);
+    EXPECT_EQ(graph.SourceHeight(), 320);
+    EXPECT_EQ(graph.window()->size(), QSize(240, 320));
+    EXPECT_EQ(graph.window()->GetMaxIdealImageSize(), QSize(240, 320));
+    EXPECT_EQ(graph.DestinationWidth(), 240);
+    EXPECT_EQ(graph.DestinationHeight(), 320);
+    graph.SetCurrentPosition(37 * graph.AvgTimePerFrame());
+    ExpectShows(graph, 37, "seek");
+    // In a square window the upright picture fills the height.
+    EXPECT_EQ(FittedSize(QSize(320, 240), AVRational{1, 1}, QSize(300, 300), 90), QSize(225, 300));
+    EXPECT_EQ(FittedSize(QSize(320, 240), AVRational{1, 1}, QSize(300, 300), 180), QSize(300, 225));
+}

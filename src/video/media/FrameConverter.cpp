@@ -4,6 +4,8 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <QTransform>
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -30,11 +32,13 @@ AVPixelFormat PlainFormat(AVPixelFormat format, bool *fullRange)
 
 } // namespace
 
-QSize FittedSize(QSize frame, AVRational sampleAspect, QSize area)
+QSize FittedSize(QSize frame, AVRational sampleAspect, QSize area, int rotation)
 {
     const double aspect = sampleAspect.num > 0 && sampleAspect.den > 0 ? av_q2d(sampleAspect) : 1;
-    const double width = frame.width() * aspect;
-    const double height = frame.height();
+    double width = frame.width() * aspect;
+    double height = frame.height();
+    if (rotation % 180)
+        std::swap(width, height);
     if (area.isEmpty() || width <= 0 || height <= 0)
         return QSize();
     const double scale = std::min(area.width() / width, area.height() / height);
@@ -75,9 +79,13 @@ bool FrameConverter::Prepare(const AVFrame *frame, QSize size)
     return true;
 }
 
-QImage FrameConverter::Convert(const AVFrame *frame, AVRational sampleAspect, QSize area)
+QImage FrameConverter::Convert(const AVFrame *frame, AVRational sampleAspect, QSize area,
+                               int rotation)
 {
-    const QSize size = FittedSize(QSize(frame->width, frame->height), sampleAspect, area);
+    const QSize shown =
+        FittedSize(QSize(frame->width, frame->height), sampleAspect, area, rotation);
+    // Scaled lying as coded, then turned.
+    const QSize size = rotation % 180 ? shown.transposed() : shown;
     if (size.isEmpty() || !Prepare(frame, size))
         return QImage();
     QImage image(size, QImage::Format_RGB32);
@@ -92,5 +100,7 @@ QImage FrameConverter::Convert(const AVFrame *frame, AVRational sampleAspect, QS
         image.bits(), int(image.sizeInBytes()), [](void *, uint8_t *) {}, nullptr, 0);
     if (!target->buf[0] || sws_scale_frame(m_context, target.get(), frame) < 0)
         return QImage();
-    return image;
+    if (rotation == 0)
+        return image;
+    return image.transformed(QTransform().rotate(rotation));
 }

@@ -6,8 +6,8 @@
 #include <QSize>
 
 // Turns a decoded frame into the picture a window shows: scaled to fit the window's size,
-// its shape kept (the sample aspect ratio included). The scaling runs on several threads: a
-// 1080p frame converts in a fraction of the time one thread takes.
+// its shape kept (the sample aspect ratio included), turned upright. The scaling runs on several
+// threads: a 1080p frame converts in a fraction of the time one thread takes.
 class FrameConverter
 {
 public:
@@ -16,7 +16,9 @@ public:
     FrameConverter &operator=(const FrameConverter &) = delete;
     ~FrameConverter() { sws_freeContext(m_context); }
 
-    QImage Convert(const AVFrame *frame, AVRational sampleAspect, QSize area);
+    // rotation: the degrees clockwise the picture turns to stand upright, a quarter turn's
+    // multiple.
+    QImage Convert(const AVFrame *frame, AVRational sampleAspect, QSize area, int rotation = 0);
 
 private:
     bool Prepare(const AVFrame *frame, QSize size);
@@ -27,5 +29,5 @@ private:
     QSize m_target;
 };
 
-// The largest size of the frame's shape that fits the area.
-QSize FittedSize(QSize frame, AVRational sampleAspect, QSize area);
+// The largest size of the frame's shape that fits the area, the frame turned by rotation degrees.
+QSize FittedSize(QSize frame, AVRational sampleAspect, QSize area, int rotation = 0);

@@ -27,15 +27,7 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
     std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(path, reason);
     if (!decoder)
         return false;
-    // A file whose first frame can't be decoded is no video to code on.
-    FramePtr first;
-    if (!decoder->SeekToFrame(0) || decoder->DecodeNext(first) < 0) {
-        if (reason)
-            *reason = QStringLiteral("the first frame can't be decoded");
-        return false;
-    }
-    const FrameIndex &index = decoder->index();
-    m_window = new VideoWindow(QSize(index.width, index.height));
+    m_window = new VideoWindow(decoder->shownSize());
     m_shownFrame = -1;
     m_framesShown = 0;
     m_engine = std::make_unique<PlaybackEngine>(
@@ -133,12 +125,12 @@ bool MediaGraph::SetRate(double rate)
 
 long MediaGraph::VideoWidth() const
 {
-    return m_engine ? m_engine->index().width : 0;
+    return m_engine ? m_engine->shownSize().width() : 0;
 }
 
 long MediaGraph::SourceHeight() const
 {
-    return m_engine ? m_engine->index().height : 0;
+    return m_engine ? m_engine->shownSize().height() : 0;
 }
 
 long MediaGraph::DestinationWidth() const

@@ -15,6 +15,7 @@ PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
                                std::shared_ptr<MediaClock> clock, std::size_t cacheBytes,
                                FrameSink sink, FailureSink failed)
     : m_index(decoder->index())
+    , m_shownVideoSize(decoder->shownSize())
     , m_decoder(std::move(decoder))
     , m_clock(std::move(clock))
     , m_sink(std::move(sink))
@@ -180,8 +181,8 @@ QImage PlaybackEngine::Picture(long n, const AVFrame *frame, QSize size)
         if (const auto ready = m_pictures.find(n); ready != m_pictures.end())
             return ready->second;
     }
-    const QSize area = size.isEmpty() ? QSize(m_index.width, m_index.height) : size;
-    return m_converter.Convert(frame, m_decoder->sampleAspectRatio(), area);
+    const QSize area = size.isEmpty() ? m_decoder->shownSize() : size;
+    return m_converter.Convert(frame, m_decoder->sampleAspectRatio(), area, m_decoder->rotation());
 }
 
 void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)

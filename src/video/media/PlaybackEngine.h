@@ -35,6 +35,7 @@ public:
     ~PlaybackEngine();
 
     const FrameIndex &index() const { return m_index; }
+    QSize shownSize() const { return m_shownVideoSize; }
 
     void SetTarget(long frame);
     long target() const;
@@ -72,6 +73,7 @@ private:
     void Failed(long frame, unsigned generation);
 
     const FrameIndex &m_index;
+    const QSize m_shownVideoSize;
     std::unique_ptr<VideoDecoder> m_decoder;
     std::shared_ptr<MediaClock> m_clock;
     FrameSink m_sink;

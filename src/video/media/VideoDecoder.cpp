@@ -2,12 +2,14 @@
 
 extern "C" {
 #include <libavutil/avstring.h>
+#include <libavutil/display.h>
 }
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -29,6 +31,20 @@ bool LooksLikeAVideo(const QByteArray &url)
     avio_closep(&io);
     return format && score > AVPROBE_SCORE_EXTENSION &&
            av_match_list(format->name, kFormatWhitelist, ',');
+}
+
+int QuarterTurns(const AVStream *stream)
+{
+    const auto *matrix = reinterpret_cast<const int32_t *>(
+        av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
+    if (!matrix)
+        return 0;
+    // The matrix turns counterclockwise.
+    const double degrees = -av_display_rotation_get(matrix);
+    if (std::isnan(degrees))
+        return 0;
+    const long turns = std::lround(degrees / 90);
+    return int(((turns % 4) + 4) % 4) * 90;
 }
 
 // A decode that begins at a keyframe needs about this many frames more than it produces before
@@ -85,8 +101,22 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     const QString indexFailure = BuildFrameIndex(format, decoder->m_stream, decoder->m_index);
     if (!indexFailure.isEmpty())
         return fail(indexFailure);
+    decoder->m_rotation = QuarterTurns(format->streams[decoder->m_stream]);
     decoder->m_packet.reset(av_packet_alloc());
+    // A file whose first frame can't be decoded is no video to code on. The frame's own size
+    // holds where the stream's header said none (a transport stream joined in the middle).
+    FramePtr first;
+    if (!decoder->SeekToFrame(0) || decoder->DecodeNext(first) != 0)
+        return fail(QStringLiteral("the first frame can't be decoded"));
+    decoder->m_index.width = first->width;
+    decoder->m_index.height = first->height;
     return decoder;
+}
+
+QSize VideoDecoder::shownSize() const
+{
+    const QSize coded(m_index.width, m_index.height);
+    return m_rotation % 180 ? coded.transposed() : coded;
 }
 
 AVRational VideoDecoder::sampleAspectRatio() const

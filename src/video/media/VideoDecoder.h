@@ -4,6 +4,7 @@
 #include "FrameBufferPool.h"
 #include "FrameIndex.h"
 
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,11 @@ public:
 
     const FrameIndex &index() const { return m_index; }
     AVRational sampleAspectRatio() const;
+    // Degrees the picture turns clockwise to stand upright (0, 90, 180 or 270), from the
+    // stream's display matrix: a phone held upright records its frames lying on their side.
+    int rotation() const { return m_rotation; }
+    // The size of the picture as it is shown, turned.
+    QSize shownSize() const;
 
     // Starts decoding again at the keyframe that frame n is decoded from.
     bool SeekToFrame(long n);
@@ -38,6 +44,7 @@ private:
     FormatContextPtr m_format;
     CodecContextPtr m_codec;
     int m_stream = -1;
+    int m_rotation = 0;
     FrameIndex m_index;
     PacketPtr m_packet;
     long m_cursor = -1; // decode index of the packet last read
