@@ -7,6 +7,7 @@
 #include "DataExport.h"
 #include "DataFileCommands.h"
 #include "DataLogState.h"
+#include "FrmJoy.h"
 #include "FrmMainControls.h"
 #include "FrmOpenMultipleVideos.h"
 #include "FrmResults.h"
@@ -71,6 +72,7 @@ public:
     bool allGo() const { return G_bAllGo; }
     // The goaltending game, made at its first use.
     GoaltendingGame &Game();
+    FrmJoy *gameOptions() const { return m_frmJoy; }
     // Where the commands of later windows go on the menu bar.
     MainMenuBar &menus() { return *m_menus; }
     // Every window the main window opens is tracked here once, when it is made.
@@ -92,6 +94,7 @@ private:
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
     void Form_Resize();
+    void mnuSportVROptions_Click();
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     VideoPlaybackServices PlaybackServices();
     TaskSetupServices TaskServices();
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<DataFileCommands> m_dataFile;
     std::unique_ptr<DataExport> m_dataExport;
     std::unique_ptr<GoaltendingGame> m_game;
+    QPointer<FrmJoy> m_frmJoy;
     std::unique_ptr<MainMenuBar> m_menus;
     OpenedWindows m_openedWindows;
     QPointer<FrmOpenMultipleVideos> m_frmOpenMultipleVideos;

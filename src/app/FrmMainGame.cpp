@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "FrmJoy.h"
 #include "QtMouse.h"
 #include "SdlJoystick.h"
 
@@ -24,6 +25,14 @@ GoaltendingGame &FrmMain::Game()
     };
     devices.CloseVideo = [this] {
         m_playback->CloseVideo();
+    };
+    devices.ShowJoystickOptions = [this] {
+        if (m_frmJoy)
+            m_frmJoy->show();
+    };
+    devices.ShowPollTest = [this](const JoystickState &state) {
+        if (m_frmJoy)
+            m_frmJoy->ShowTest(PollTestView(state));
     };
     devices.StopPositionPoll = [this] {
         if (QTimer *poll = m_playback->Timer1())
@@ -76,5 +85,20 @@ GoaltendingGame &FrmMain::Game()
                             m_controls.lblTestGame2},
         m_dialogs, m_paths.G_sAppPath, m_controls.lstMotorPhases, std::move(devices),
         std::move(loop));
+    m_game->devices.callback().ShowJoystickTest = [this](const JoystickState &state) {
+        if (m_frmJoy)
+            m_frmJoy->ShowTest(EventTestView(state));
+    };
     return *m_game;
+}
+
+void FrmMain::mnuSportVROptions_Click()
+{
+    GoaltendingGame &game = Game();
+    game.state.G_sJoyCaption = QStringLiteral("Joystick Options");
+    // The dialog is made anew at each opening; only the game's values outlive it.
+    m_frmJoy = new FrmJoy(game.state, game.devices, m_controls.txtSession, this);
+    m_frmJoy->setAttribute(Qt::WA_DeleteOnClose);
+    m_openedWindows.Track(m_frmJoy);
+    m_frmJoy->exec();
 }

@@ -48,6 +48,9 @@ void FrmMain::CreateMenus()
     QAction *openGame = menus.AddAt(MenuPlace::FileGameVideo, QStringLiteral("mnuFileOpenGame"),
                                     "Video Open VR", QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(openGame, &QAction::triggered, this, [this] { m_playback->mnuFileOpenGame_Click(); });
+    QAction *vrOptions =
+        menus.AddAt(MenuPlace::TaskVROptions, QStringLiteral("mnuSportVROptions"), "&VR Options");
+    connect(vrOptions, &QAction::triggered, this, &FrmMain::mnuSportVROptions_Click);
 
     QAction *load = menus.Add(MainMenu::Edit, QStringLiteral("ReadTrial"), "&Load Trial");
     QAction *remove =

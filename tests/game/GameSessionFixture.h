@@ -90,8 +90,13 @@ protected:
     GameDeviceServices DeviceServices()
     {
         GameDeviceServices services;
-        services.AttachedJoysticks = [] {
-            return 0;
+        services.AttachedJoysticks = [this] {
+            return joysticks;
+        };
+        services.MakeJoystick = [this] {
+            auto device = std::make_unique<ScriptedDevice>();
+            joystick = device.get();
+            return device;
         };
         services.MakeMouse = [this] {
             auto device = std::make_unique<ScriptedDevice>();
@@ -206,6 +211,8 @@ protected:
     QPoint glove{210, 157};
     long lastTick = 0;
     ScriptedDevice *mouse = nullptr;
+    ScriptedDevice *joystick = nullptr;
+    int joysticks = 0;
 
     FakeGameClock clock;
     FakeGameMedia media{clock};

@@ -65,6 +65,9 @@ void GameScene::mBuildAllObjects()
     m_csBat.SetX(179);
     m_csBat.SetY(122);
     m_csBat.Draw(surface->hDC(), int(m_csBat.X()), int(m_csBat.Y()));
+    // The goal under the glove's start, so that its first move leaves no glove behind.
+    if (m_csGoal.FrameCount() > 0)
+        m_csBat.SaveUnder(m_csGoal.hdc(-1), int(m_csBat.X()), int(m_csBat.Y()));
     // The glove's position values stand as the buffer's size, as they always did.
     if (!m_cbBatBuffer.Create(int(m_csBat.X()), int(m_csBat.Y())))
         m_dialogs.Message(QStringLiteral("Error creating batBuffer"));
