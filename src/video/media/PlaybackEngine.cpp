@@ -147,11 +147,13 @@ void PlaybackEngine::Work()
     }
 }
 
-const AVFrame *PlaybackEngine::Obtain(long n, long position, unsigned generation)
+// A fast decode (a seek, as against a step) skips the pictures on the way that nothing refers
+// to; they are decoded later, when the cache is filled around the new position.
+const AVFrame *PlaybackEngine::Obtain(long n, long position, unsigned generation, bool fast)
 {
     if (const AVFrame *cached = m_cache.get(n))
         return cached;
-    if (!m_decoder->ReachesByDecodingOn(n) && !m_decoder->SeekToFrame(n))
+    if (!m_decoder->ReachesByDecodingOn(n) && !m_decoder->SeekToFrame(n, fast))
         return nullptr;
     while (true) {
         FramePtr frame;
@@ -218,8 +220,9 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
 {
     const long n = request.target;
     if (n != m_shownIndex || request.size != m_shownSize) {
+        const bool seek = m_shownIndex < 0 || std::labs(n - m_shownIndex) > 1;
         const AVFrame *frame =
-            n == m_shownIndex && m_shown ? m_shown.get() : Obtain(n, n, generation);
+            n == m_shownIndex && m_shown ? m_shown.get() : Obtain(n, n, generation, seek);
         if (frame) {
             Show(n, frame, request.size);
         } else if (generation == m_generation) {

@@ -65,7 +65,7 @@ private:
     Step Playing(const Request &request, unsigned generation);
     long ClockFrame(const Request &request, double now) const;
     Step Prefetch(long position, unsigned generation);
-    const AVFrame *Obtain(long n, long position, unsigned generation);
+    const AVFrame *Obtain(long n, long position, unsigned generation, bool fast = false);
     void Show(long n, const AVFrame *frame, QSize size);
     QImage Picture(long n, const AVFrame *frame, QSize size);
     bool PrepareNeighbours(long position);

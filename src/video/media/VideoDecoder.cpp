@@ -101,6 +101,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     const QString indexFailure = BuildFrameIndex(format, decoder->m_stream, decoder->m_index);
     if (!indexFailure.isEmpty())
         return fail(indexFailure);
+    // MPEG-4 part 2 is left out: a packed chunk's held picture would be skipped with the chunk.
+    const AVCodecID id = codec->id;
+    decoder->m_canSkip = id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC ||
+                         id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
     decoder->m_rotation = QuarterTurns(format->streams[decoder->m_stream]);
     decoder->m_packet.reset(av_packet_alloc());
     // A file whose first frame can't be decoded is no video to code on. The frame's own size
@@ -132,8 +136,9 @@ bool VideoDecoder::ReachesByDecodingOn(long n) const
     return start <= m_lastOutput + 1 || n - m_lastOutput <= n - start + kSeekOverhead;
 }
 
-bool VideoDecoder::SeekToFrame(long n)
+bool VideoDecoder::SeekToFrame(long n, bool fast)
 {
+    m_skipBefore = fast && m_canSkip ? n : -1;
     const long start = m_index.startFrame[std::size_t(n)];
     const long target = m_index.startPacket[std::size_t(n)];
     const IndexedPacket &key = m_index.packets[std::size_t(target)];
@@ -203,6 +208,9 @@ bool VideoDecoder::SendPending()
     // out below every index and is dropped.
     m_packet->pts = entry.presentation;
     m_packet->dts = m_cursor;
+    m_codec->skip_frame = entry.presentation >= 0 && entry.presentation < m_skipBefore
+                              ? AVDISCARD_NONREF
+                              : AVDISCARD_DEFAULT;
     const int result = avcodec_send_packet(m_codec.get(), m_packet.get());
     if (result == AVERROR(EAGAIN))
         return true; // kept in hand; sent again after the next frame is taken

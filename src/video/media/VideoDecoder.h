@@ -25,8 +25,10 @@ public:
     // The size of the picture as it is shown, turned.
     QSize shownSize() const;
 
-    // Starts decoding again at the keyframe that frame n is decoded from.
-    bool SeekToFrame(long n);
+    // Starts decoding again at the keyframe that frame n is decoded from. With fast set, the
+    // pictures shown before n that no other picture refers to are not decoded at all: the
+    // way to n is shorter, but they don't come out.
+    bool SeekToFrame(long n, bool fast = false);
     // The next frame in presentation order, with its index; -1 at the end or on failure.
     long DecodeNext(FramePtr &frame);
 
@@ -50,6 +52,8 @@ private:
     long m_cursor = -1; // decode index of the packet last read
     long m_validFrom = 0;
     long m_lastOutput = -1;
+    long m_skipBefore = -1; // pictures shown before this one that nothing refers to are skipped
+    bool m_canSkip = false; // the codec tells pictures that nothing refers to by itself
     bool m_positioned = false;
     bool m_draining = false;
 };
