@@ -4,6 +4,7 @@
 #include "ErrorLog.h"
 #include "FrmVideo.h"
 #include "NumberText.h"
+#include "OuterGeometry.h"
 #include "Rounding.h"
 #include "SettingsStore.h"
 #include "TimecodeFormat.h"
@@ -352,8 +353,8 @@ void VideoPlayback::ArrangeWindows()
     const int Vw = window->Width();
     const int Vh = window->Height();
 
-    const int T = Sh - Mh - 34;
-    const int Lv = std::max(0, Sw - (Vw + Mw) + 2);
+    // The main window's top stays on the screen, its title bar included, on a small screen too.
+    const int T = std::max(screen.y(), Sh - Mh - 34);
     if (m_video.G_bFirstVideoOpen) {
         main->move(Sw - Mw, T);
         Rh = T;
@@ -362,9 +363,20 @@ void VideoPlayback::ArrangeWindows()
         m_video.G_bFirstVideoOpen = false;
     }
     const int Ml = Outer(main).x();
-    window->SetWindowPosition(Lv, T, int(RoundHalfEven(Vw / 2.0)), int(RoundHalfEven(Vh / 2.0)));
-    window->SetWindowPosition(Lv, T, Vw, Vh);
-    if (Sh < 768)
+    // The video goes left of the main window and never over it: its size is capped to the room
+    // there, down to the screen's bottom, the picture's aspect kept.
+    const QRect room(screen.x(), T, std::max(1, Ml - screen.x()),
+                     std::max(1, main->screen()->availableGeometry().bottom() + 1 - T));
+    const QSize first = QSize(Vw, Vh).boundedTo(room.size()) == QSize(Vw, Vh)
+                            ? QSize(Vw, Vh)
+                            : QSize(Vw, Vh).scaled(room.size(), Qt::KeepAspectRatio);
+    const int Lv =
+        std::max(screen.x(), std::min(Sw - (first.width() + Mw) + 2, Ml - first.width()));
+    window->SetWindowPosition(Lv, T, int(RoundHalfEven(first.width() / 2.0)),
+                              int(RoundHalfEven(first.height() / 2.0)));
+    SetOuterGeometry(window, QRect(QPoint(Lv, T), first));
+    // The screen's own pixels decide, whatever the scale the desktop draws at.
+    if (Sh * main->screen()->devicePixelRatio() < 768)
         m_dialogs.Message(QStringLiteral("Best viewed at 1024 x 768 pixels or larger."));
     m_chooser.G_lChooseLocationTop = T >= Rt + Rh ? Outer(main).y() : Rt + Rh;
     m_chooser.G_lChooseLocationLeft = Ml + Mw < Sw ? Ml + Mw : Ml - Cw;
