@@ -39,6 +39,11 @@ protected:
         if (watched == m_window &&
             (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
              event->type() == QEvent::Show)) {
+            // A window sized since by someone else keeps that size.
+            if (m_window->size() != m_outer.size().shrunkBy(m_applied)) {
+                m_window->removeEventFilter(this);
+                return QObject::eventFilter(watched, event);
+            }
             const QMargins frame = FrameMargins(m_window);
             // Once the frame is known the window is the user's to move and size.
             if (frame != m_applied && m_window->windowState() == Qt::WindowNoState) {

@@ -346,6 +346,8 @@ TEST_F(VideoWindowTest, MovieMenuSizesTheVideoWindowAndTogglesTheView)
     controls->trigger();
     EXPECT_EQ(window.frameGeometry().height(), 512);
 
+    // The picture is drawn at the window's new size by the decoder's thread, a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([video] { return video->pictureSize() == QSize(640, 360); }));
     dialogs.clear();
     window.findChild<QAction *>("mnuVideoGetInfo")->trigger();
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
