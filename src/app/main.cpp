@@ -5,23 +5,30 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setOrganizationName(kApplicationTitle);
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(FOVELLE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("fovelle"));
 
+    // Read before the windowing starts, so --help and --version work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Codes the gaze and motor behaviour of athletes on video."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);
+    parser.process(arguments);
+
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("fovelle"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fovelle")));
 
     std::unique_ptr<FrmMain> window;
     FrmSplash splash;
