@@ -380,6 +380,9 @@ VideoPlaybackServices FrmMain::PlaybackServices()
     services.ResetTrial = [this] {
         m_coding->ResetTrial();
     };
+    services.MayDropTrial = [this] {
+        return m_coding->MayDropTrial();
+    };
     services.frmResults = [this] {
         return static_cast<QWidget *>(m_frmResults.get());
     };
@@ -478,6 +481,10 @@ void FrmMain::closeEvent(QCloseEvent *event)
         m_dialogs.Message(QStringLiteral("The task catalogue has changes that are not saved in "
                                          "\"Info.fvl\". Exit without saving them?"),
                           MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
+        event->ignore();
+        return;
+    }
+    if (bExit && !m_coding->MayDropTrial()) {
         event->ignore();
         return;
     }

@@ -2,29 +2,9 @@
 
 #include "ErrorLog.h"
 #include "FrmChooseLocation.h"
+#include "TrialMarks.h"
 
 #include <QAction>
-
-namespace {
-
-bool HoldsMarks(const OneBasedList<CodedEvent> &events)
-{
-    for (long k = 1; k <= events.count(); ++k) {
-        const CodedEvent &event = events[k];
-        if (event.lOn != 0 || event.lOff != 0 || !event.sType.isEmpty())
-            return true;
-    }
-    return false;
-}
-
-// Whether switching tasks would throw away coding: a trial onset, a phase or a gaze marked.
-bool HoldsCodedMarks(const TrialInHand &trial)
-{
-    return trial.G_lTrOnFr != -1 || HoldsMarks(trial.G_arrMotorFr) ||
-           HoldsMarks(trial.G_arrGazeFr) || HoldsMarks(trial.G_CurrentTrial.Gaze);
-}
-
-} // namespace
 
 void FrmMain::CreateTaskMenu()
 {

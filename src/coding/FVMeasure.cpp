@@ -36,8 +36,11 @@ QString FVLocationText(const TaskRecord &task)
     return text;
 }
 
+// Phase 0 is the trial onset itself (what a blank MTOnset gives): every time is counted from it.
 std::optional<long> CriticalTime(const OneBasedList<CodedEvent> &Motor, long criticalPhase)
 {
+    if (criticalPhase == 0)
+        return 0;
     if (criticalPhase < 1 || criticalPhase > Motor.count()) {
         ReportError(kFailure + QStringLiteral("(critical phase %1, phases 1 to %2). ")
                                    .arg(criticalPhase)

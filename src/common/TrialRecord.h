@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // One motor phase or one gaze. In the millisecond lists lOn and lOff are ms from the trial
 // onset; in the frame twins they are absolute video frames.
 struct CodedEvent
@@ -43,6 +45,18 @@ struct TrialRecord
     bool operator==(const TrialRecord &) const = default;
 };
 
+// What the analyst marked of a trial: its events in ms and in frames, and its onset frame.
+struct CodedMarks
+{
+    OneBasedList<CodedEvent> Motor;
+    OneBasedList<CodedEvent> Gaze;
+    OneBasedList<CodedEvent> MotorFr;
+    OneBasedList<CodedEvent> GazeFr;
+    long lTrOnFr = -1;
+
+    bool operator==(const CodedMarks &) const = default;
+};
+
 // The trial being coded, with the frame twins of its events and the state of its coding.
 struct TrialInHand
 {
@@ -65,4 +79,11 @@ struct TrialInHand
     bool G_bTrialTimesValid = false; // the phases were moved onto the current trial onset
     bool G_bMotorCoding = true;      // the live row shows the selected phase, else the gaze
     bool G_bDoRecalcResultsFLAG = true;
+
+    // A trial went into the data file since the last reset, so the next one takes the next
+    // number.
+    bool G_bSavedSinceReset = false;
+    // The marks as the data file holds them, once saved or loaded back: marks that differ
+    // from them, or marks with none, are not saved yet.
+    std::optional<CodedMarks> G_SavedMarks;
 };

@@ -118,9 +118,11 @@ QSize VideoSize(MenuCommand &w)
 }
 
 // Saving with no data file open says so.
+// The coded trial is dropped with it, after its question.
 void CloseDataFile(MenuCommand &w)
 {
     w.window.findChild<QAction *>("mnuFileDataClose")->trigger();
+    w.dialogs.clear();
 }
 
 long Gazes(MenuCommand &w)

@@ -555,7 +555,8 @@ TEST_F(SavingEdges, RemovingTheLastGazeAndThenEveryGaze)
 }
 
 // Reset with OK: the trial's own boxes, selectors and cells empty, the subject, its number
-// and the media stay, the trial number goes one up, and the live row is rewritten from them.
+// and the media stay, the trial number stays for a trial never saved, and the live row is
+// rewritten from them.
 TEST_F(SavingEdges, ResetWithOkKeepsTheSubjectAndMediaAndStartsTheNextTrial)
 {
     Open("h264-mp4", 120);
@@ -576,7 +577,7 @@ TEST_F(SavingEdges, ResetWithOkKeepsTheSubjectAndMediaAndStartsTheNextTrial)
         const char *box;
         QString text;
     } boxes[] = {{"txtName", "S07"},       {"txtSubjectNum", "3"},  {"txtFileName", media},
-                 {"txtTrialNumber", "5"},  {"txtCondition", ""},    {"txtCondition2", ""},
+                 {"txtTrialNumber", "4"},  {"txtCondition", ""},    {"txtCondition2", ""},
                  {"txtCondition3", ""},    {"txtCondition4", ""},   {"txtAccuracy", ""},
                  {"txtMotorFrame_0", ""},  {"txtMotorFrame_1", ""}, {"txtMotorResult_0", ""},
                  {"txtMotorResult_1", ""}, {"txtGazeFrame_0", ""},  {"txtGazeFrame_1", ""},
@@ -591,21 +592,15 @@ TEST_F(SavingEdges, ResetWithOkKeepsTheSubjectAndMediaAndStartsTheNextTrial)
     EXPECT_EQ(GazeNumber()->value(), 1);
     EXPECT_EQ(Phase()->value(), 1);
 
-    EXPECT_EQ(LiveCells(1, 5), QStringList({media, "S07", "3", "5", ""}));
+    EXPECT_EQ(LiveCells(1, 5), QStringList({media, "S07", "3", "4", ""}));
     EXPECT_EQ(Live(11), "0");
-    // The new trial number rewrites the selected gaze's cells from the cleared record, which
-    // the chooser may have typed; every other event cell is empty.
     const CodedEvent &gaze = window.trial().G_CurrentTrial.Gaze[1];
     EXPECT_EQ(gaze.sLocation, "");
     EXPECT_EQ(gaze.lOn, 0);
     EXPECT_EQ(gaze.lOff, 0);
     EXPECT_EQ(gaze.sngDur, 0);
-    EXPECT_EQ(LiveCells(firstGaze, 5), QStringList({gaze.sType, "", "0", "", ""}));
-    for (long c = firstMotor; c < Grid().Cols(); ++c) {
-        if (c < firstGaze || c >= firstGaze + 5) {
-            EXPECT_EQ(Live(c), "") << "column " << c;
-        }
-    }
+    for (long c = firstMotor; c < Grid().Cols(); ++c)
+        EXPECT_EQ(Live(c), "") << "column " << c;
     EXPECT_TRUE(LiveRowBold());
     EXPECT_TRUE(window.isEnabled());
 

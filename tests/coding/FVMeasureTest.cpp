@@ -265,7 +265,6 @@ TEST_F(FVMeasureTest, CriticalPhaseOutsideThePhaseListGivesNoFVAndAReport)
         const char *report;
     } cases[] = {
         {3, kTwoPhases, "(critical phase 3, phases 1 to 2). "},
-        {0, kTwoPhases, "(critical phase 0, phases 1 to 2). "},
         {-1, kTwoPhases, "(critical phase -1, phases 1 to 2). "},
         {1, {}, "(critical phase 1, phases 1 to 0). "},
     };
@@ -286,6 +285,20 @@ TEST_F(FVMeasureTest, CriticalPhaseOutsideThePhaseListGivesNoFVAndAReport)
         EXPECT_TRUE(added.endsWith("\r\n"));
         EXPECT_EQ(added.count("\r\n"), 1);
     }
+}
+
+TEST_F(FVMeasureTest, CriticalPhaseZeroIsTheTrialOnset)
+{
+    // Only a gaze beginning before the trial onset can be the FV gaze, with one phase or several.
+    const std::vector<CodedEvent> gazes = {Event("Fixation", "Ball*", -500, -200, 300),
+                                           Event("Fixation", "Rim*", 0, 300, 300)};
+    for (const std::vector<CodedEvent> &phases :
+         {kTwoPhases, std::vector<CodedEvent>{Phase(200, 900)}}) {
+        const FVResult result = Measure(Trial(phases, gazes), Task(0));
+        EXPECT_EQ(result.G_lFVGazeIndex, 1) << phases.size();
+        EXPECT_EQ(result.FVGaze.sLocation, "Ball*") << phases.size();
+    }
+    EXPECT_EQ(Log(), QString());
 }
 
 TEST_F(FVMeasureTest, LocationWithoutAnFVFlagIsNoFVLocationAndIsReported)

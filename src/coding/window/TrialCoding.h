@@ -69,8 +69,10 @@ public:
     void HighlightFlexgrid(short kind, short number);
 
     // Clears everything of one trial for the next, keeping the subject and media and
-    // advancing the trial number.
+    // advancing the trial number past a saved trial.
     void ResetTrial();
+    // Whether the trial in hand may be dropped: asked only when it holds marks not saved.
+    bool MayDropTrial();
     void ResetTrialPrompt();
     void cmdReset_Click();
 

@@ -5,6 +5,7 @@
 #include "FlexGrid.h"
 #include "FrmResults.h"
 #include "TaskSetup.h"
+#include "TrialMarks.h"
 #include "UpDown.h"
 
 #include <QApplication>
@@ -32,10 +33,15 @@ void TrialCoding::ResetTrial()
         m_trial.G_bSuspendUpdates = false;
         UpdateFlexGrid(1, QStringLiteral("frmMain ResetTrial"));
         ClearMotorAndGazeInFlexGrid();
-        // The next trial follows the number shown, typed or stepped.
-        m_controls.ud1->SyncFromBuddy();
-        m_controls.ud1->setValue(m_controls.ud1->value() + 1);
+        // The next trial follows the number shown, typed or stepped; a trial never saved
+        // leaves its number to the one coded next.
+        if (m_trial.G_bSavedSinceReset) {
+            m_controls.ud1->SyncFromBuddy();
+            m_controls.ud1->setValue(m_controls.ud1->value() + 1);
+        }
     });
+    m_trial.G_bSavedSinceReset = false;
+    m_trial.G_SavedMarks.reset();
     m_trial.G_bDoRecalcResultsFLAG = true;
     QApplication::restoreOverrideCursor();
 }
@@ -143,6 +149,15 @@ void TrialCoding::ResetTrialPrompt()
         ResetTrial();
     m_controls.frmMain->setEnabled(true);
     m_controls.frmMain->setFocus();
+}
+
+bool TrialCoding::MayDropTrial()
+{
+    if (!HoldsUnsavedMarks(m_trial))
+        return true;
+    return m_dialogs.Message(QStringLiteral("The trial being coded holds marks that are not "
+                                            "saved in the data file. Discard them?"),
+                             MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
 }
 
 void TrialCoding::cmdReset_Click()

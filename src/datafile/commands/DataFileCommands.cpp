@@ -70,9 +70,19 @@ void DataFileCommands::CloseDataFile()
     });
 }
 
+void DataFileCommands::mnuFileDataClose_Click()
+{
+    TrapError(QStringLiteral("Error MnuFileDataClose. Number:"), [&] {
+        if (m_coding.MayDropTrial())
+            CloseDataFile();
+    });
+}
+
 void DataFileCommands::mnuFileDataNew_Click()
 {
     TrapError(QStringLiteral("Main. NewDataError. "), [&] {
+        if (!m_coding.MayDropTrial())
+            return;
         CloseDataFile();
         if (m_catalogue.TaskCount() < 1) {
             m_dialogs.Message(
@@ -105,6 +115,8 @@ void DataFileCommands::mnuFileDataNew_Click()
 void DataFileCommands::mnuFileDataOpen_Click()
 {
     TrapError(QStringLiteral("frmMain.mnuFileData Error  "), [&] {
+        if (!m_coding.MayDropTrial())
+            return;
         CloseDataFile();
         m_trial.G_bSuspendUpdates = false;
         const QString path =

@@ -46,7 +46,7 @@ public:
     void mnuFileDataNew_Click();
     void mnuFileDataOpen_Click();
     void mnuFileDataSaveAs_Click();
-    void mnuFileDataClose_Click() { CloseDataFile(); }
+    void mnuFileDataClose_Click();
 
     void mnuFileSave_Click();
     void SaveFlexgridToCurrentDataFile(const QString &sFrom);

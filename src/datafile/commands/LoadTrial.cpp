@@ -10,6 +10,7 @@
 #include "TimeUnits.h"
 #include "TrialCoding.h"
 #include "TrialLine.h"
+#include "TrialMarks.h"
 #include "UpDown.h"
 
 #include <QComboBox>
@@ -68,8 +69,14 @@ void DataFileCommands::ReadInTrial()
     } else if (qualifies) {
         m_coding.ResetTrial();
         m_frmResults.ColourRow(r, QStringLiteral("blue"));
-        TrapError(QStringLiteral("Error ReadFlexGridToVariables"),
-                  [&] { ReadFlexGridToVariables(r); });
+        bool loaded = false;
+        TrapError(QStringLiteral("Error ReadFlexGridToVariables"), [&] {
+            ReadFlexGridToVariables(r);
+            loaded = true;
+        });
+        // The file holds what was loaded whole; a trial loaded part way is not in it as it is.
+        if (loaded)
+            m_trial.G_SavedMarks = MarksOf(m_trial);
         // Whatever failed part way, the live row follows the coding again.
         m_trial.G_bSuspendUpdates = false;
         MediaGraph *video1 = m_video.m_objMediaControl.get();

@@ -11,6 +11,7 @@
 #include "ProgramFolder.h"
 #include "TrialCoding.h"
 #include "TrialLine.h"
+#include "TrialMarks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +84,8 @@ void DataFileCommands::SaveTrialToData()
         FailSave(target + QStringLiteral(": ") + appended.reason);
         return;
     }
+    m_trial.G_bSavedSinceReset = true;
+    m_trial.G_SavedMarks = MarksOf(m_trial);
     if (m_video.G_lState == 3)
         return;
 

@@ -40,19 +40,36 @@ QRect Outer(const QWidget *window)
 
 } // namespace
 
+bool VideoPlayback::MayDropTrial()
+{
+    return !m_services.MayDropTrial || m_services.MayDropTrial();
+}
+
+// The open video stays until another one is chosen: a cancelled choice keeps it and its mode.
 void VideoPlayback::mnuFileOpenVideo1_Click()
 {
+    if (!MayDropTrial())
+        return;
+    const long previousState = m_video.G_lState;
+    const bool previousMultiple = m_video.G_bOpenMultipleMovies;
+    m_video.G_lState = 1;
+    const bool chosen = OpenVideoDialog(1);
+    m_video.G_lState = previousState;
+    m_video.G_bOpenMultipleMovies = previousMultiple;
+    if (!chosen)
+        return;
     CloseVideo();
     m_controls.lstMotorPhases->setVisible(true);
     m_controls.txtSession->setVisible(false);
     m_video.G_bOpenMultipleMovies = false;
     m_video.G_lState = 1;
-    if (OpenVideoDialog(1))
-        OpenVideo(1);
+    OpenVideo(1);
 }
 
 void VideoPlayback::mnuFileOpenVideo2_Click()
 {
+    if (!MayDropTrial())
+        return;
     CloseVideo();
     m_video.G_bOpenMultipleMovies = true;
     m_video.G_lState = 2;
@@ -62,6 +79,8 @@ void VideoPlayback::mnuFileOpenVideo2_Click()
 
 void VideoPlayback::mnuFileOpenGame_Click()
 {
+    if (!MayDropTrial())
+        return;
     QLabel *label = m_controls.lblTestGame;
     const QLabel *beside = m_controls.lblTestGame2;
     label->move(beside->x() + beside->width() + 15, label->y());

@@ -23,6 +23,7 @@ class QTimer;
 struct VideoPlaybackServices
 {
     std::function<void()> ResetTrial;
+    std::function<bool()> MayDropTrial; // asked before a new video resets the trial in hand
     std::function<void(short kind, short number)> HighlightFlexgrid;
     std::function<void()> MarkLiveRow;            // every cell of the data log's live row
     std::function<QWidget *()> frmResults;        // the data log window
@@ -82,6 +83,7 @@ public:
     FrmVideo *frmVideo() const { return m_frmVideo; }
 
 private:
+    bool MayDropTrial();
     bool BuildGraph(std::unique_ptr<MediaGraph> &graph, const QString &path, QString *reason);
     void ArrangeWindows();
     void ShowFrameRateClass();
