@@ -34,7 +34,8 @@ void FrmMain::ReadStartupSettings()
     m_paths.G_sMediaWithPathGameUSER = ExistingOr(
         ReadSetting(QStringLiteral("UserMediaFilePathGame")), m_paths.G_sMediaWithPathGame);
     G_sLastTask = ReadSetting(QStringLiteral("LastTask"));
-    const long index = TextToWhole(ReadSetting(QStringLiteral("LastTaskIndex"))).value_or(0);
+    // An index that is no number names no task, as one past the catalogue does.
+    const long index = TextToWhole(ReadSetting(QStringLiteral("LastTaskIndex"))).value_or(-1);
     m_catalogue.G_lTaskIndex = index;
     m_catalogue.G_lActiveTaskIndex = index;
 }
@@ -65,10 +66,14 @@ void FrmMain::MainFormLoad()
     const bool infoFileExists = QFileInfo(m_paths.G_sAppPathInfoFilename).isFile();
     if (infoFileExists)
         ReadInfoFile(m_catalogue, m_paths.G_sAppPathInfoFilename, m_dialogs);
-    // An index that names no task (a shorter catalogue, a hand-edited setting) applies task 0.
+    // An index that names no task (a shorter catalogue, a hand-edited setting) applies task 0,
+    // and then the name stored beside it is no longer the applied task's.
+    const bool lastTaskNamed = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lActiveTaskIndex) ==
+                               m_catalogue.G_lActiveTaskIndex;
     m_catalogue.G_lTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lTaskIndex);
     m_catalogue.G_lActiveTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lActiveTaskIndex);
-    SetGolfLayout(m_layout, G_sLastTask.isEmpty() ? m_catalogue.Task(0).Name : G_sLastTask);
+    SetGolfLayout(m_layout,
+                  G_sLastTask.isEmpty() || !lastTaskNamed ? m_catalogue.Task(0).Name : G_sLastTask);
     if (infoFileExists)
         m_taskSetup->SetSportSpecificData();
     m_layout.G_lNumberOfColumns = m_layout.G_lFirstGazeColumn + 75;

@@ -60,6 +60,26 @@ TEST(Startup, TheLastTaskAndItsLayoutAreRestored)
     EXPECT_EQ(window.findChild<QLabel *>("lblDYATimecode")->text(), "00:00:00:000");
 }
 
+// Task 0 stands in for an index that names no task: its layout follows it, not the stale name.
+TEST(Startup, ATaskIndexNamingNoTaskAppliesTask0WithItsOwnLayout)
+{
+    for (const char *index : {"9", "-1", "golf"}) {
+        SCOPED_TRACE(index);
+        TestHome home;
+        WriteSetting("LastTask", "Golf putt");
+        WriteSetting("LastTaskIndex", index);
+        ScriptedDialogs dialogs;
+        FrmMain window(&dialogs);
+        window.MainFormLoad();
+
+        EXPECT_EQ(window.catalogue().G_lActiveTaskIndex, 0);
+        EXPECT_EQ(window.windowTitle(), "Fovelle Solutions - Basketball free throw");
+        EXPECT_FALSE(window.layout().G_bGolfTask);
+        EXPECT_EQ(window.layout().G_lFirstMotorColumn, 19);
+        EXPECT_EQ(window.layout().G_sColumnTitles.size(), 19 + 8 + 50);
+    }
+}
+
 TEST(Startup, ClosingSavesTheSettings)
 {
     TestHome home;

@@ -6,6 +6,8 @@
 #include "TrialMarks.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 
 #include <vector>
 
@@ -154,4 +156,30 @@ TEST_F(TrialInHandTest, TheTrialNumberMovesOnPastASavedTrialOnly)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].section(',', 4, 4), "3");
     EXPECT_EQ(lines[2].section(',', 4, 4), "4");
+}
+
+// A trial loaded back while the video stood past its offset: the display names the onset frame,
+// where the video now stands.
+TEST_F(TrialInHandTest, TheProgressDisplayAfterALoadFollowsTheFrameShown)
+{
+    Open("h264-mp4", 120);
+    CodeTrial();
+    Save(MessageAnswer::Ok);
+    ASSERT_EQ(StepTo(90), 90);
+    Grid().SetRow(1);
+    Trigger("ReadTrial");
+    ASSERT_EQ(window.video().G_dCurrentPositionInFrames, 30);
+
+    const QWidget *log = &window.frmResults();
+    const auto label = [&](const char *name) {
+        return log->findChild<QLabel *>(name);
+    };
+    const QColor plain = log->palette().color(QPalette::Window);
+    EXPECT_EQ(label("lblTrOn")->text(), "Trial Onset = Frame 30");
+    EXPECT_EQ(label("lblTrOn")->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(label("lblTrOff")->text(), "Trial Offset = Frame 35");
+    EXPECT_EQ(label("lblTrOff")->palette().color(QPalette::Window), plain);
+    const QProgressBar *bar = log->findChild<QProgressBar *>("ProgressBar1");
+    EXPECT_EQ(bar->maximum(), 5);
+    EXPECT_EQ(bar->value(), 0);
 }

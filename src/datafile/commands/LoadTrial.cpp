@@ -89,6 +89,9 @@ void DataFileCommands::ReadInTrial()
                     bar->setValue(int(onset));
             });
         }
+        // Once the video stands on the onset, the progress display follows the frame shown.
+        m_frmResults.lblPositionFrames_Change(m_video.G_dCurrentPositionInFrames, m_trial.G_lTrOnFr,
+                                              onset, m_trial.G_lTrOffFr);
     }
     m_frmResults.MarkLiveRow();
 }
@@ -241,9 +244,6 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
     if (!m_trial.G_arrMotorFr.isEmpty())
         m_trial.G_lTrOffFr = m_trial.G_arrMotorFr[m_trial.G_arrMotorFr.count()].lOff;
     m_trial.G_bMotorPhasesCoded = true;
-    // The frame label now names the onset frame; the progress display follows it.
-    m_frmResults.lblPositionFrames_Change(m_video.G_dCurrentPositionInFrames, m_trial.G_lTrOnFr,
-                                          t.lTrialOnFr, m_trial.G_lTrOffFr);
 }
 
 void DataFileCommands::ReadGazeColumns(long r, double frameMs)
