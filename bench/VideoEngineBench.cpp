@@ -1,5 +1,7 @@
-// Open, exact seek to a middle frame, 100 forward and 100 backward steps on one video, each
-// step timed until its frame is on the screen and checked from the picture's band.
+// Open (warm and with the file out of the page cache, with the bytes it reads), exact seeks to
+// the middles of GOPs, 100 forward and 100 backward steps, 10 s of play at 1x and the peak
+// memory with one and two videos open, on one video. Every seek and step is timed until its
+// frame is on the screen and checked from the picture's band.
 //
 //   video_engine_bench --video=FILE [google benchmark flags]
 
@@ -13,11 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
 #include <numeric>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -39,6 +47,46 @@ void Check(benchmark::State &state, MediaGraph &graph, long n)
         state.SkipWithError("a wrong frame was shown");
 }
 
+// What the process has read so far: every byte asked of the system, and those that came from
+// the disk.
+struct BytesRead
+{
+    double asked = 0;
+    double fromDisk = 0;
+};
+
+BytesRead ReadSoFar()
+{
+    BytesRead read;
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    double value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            read.asked = value;
+        else if (key == "read_bytes:")
+            read.fromDisk = value;
+    }
+    return read;
+}
+
+// Puts the file out of the page cache, as on its first open after a reboot.
+void DropFromCache(const QString &path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (file < 0)
+        return;
+    posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(file);
+}
+
+double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
 std::unique_ptr<MediaGraph> Open(benchmark::State &state)
 {
     auto graph = std::make_unique<MediaGraph>();
@@ -50,10 +98,15 @@ std::unique_ptr<MediaGraph> Open(benchmark::State &state)
     return graph;
 }
 
+// Until frame 0 is on the screen; range(0) 1 drops the file from the page cache first.
 void BM_Open(benchmark::State &state)
 {
     std::vector<double> times;
+    BytesRead read;
     for (auto _ : state) {
+        if (state.range(0))
+            DropFromCache(g_video);
+        const BytesRead before = ReadSoFar();
         QElapsedTimer timer;
         timer.start();
         auto graph = Open(state);
@@ -61,10 +114,17 @@ void BM_Open(benchmark::State &state)
             return;
         Show(state, *graph, 0);
         times.push_back(Milliseconds(timer));
+        const BytesRead after = ReadSoFar();
+        read.asked += after.asked - before.asked;
+        read.fromDisk += after.fromDisk - before.fromDisk;
         Check(state, *graph, 0);
         state.SetIterationTime(times.back() / 1000);
     }
     Report(state, times);
+    const double iterations = double(times.size());
+    state.counters["read_MB"] = read.asked / iterations / 1e6;
+    state.counters["disk_MB"] = read.fromDisk / iterations / 1e6;
+    state.counters["file_MB"] = double(QFile(g_video).size()) / 1e6;
 }
 
 // Frames in the middle of the GOPs after the first, where a seek costs most.
@@ -76,6 +136,22 @@ std::vector<long> MiddleFrames(long count)
     if (frames.empty())
         frames.push_back(count / 2);
     return frames;
+}
+
+// Twenty seeks over the middles, taken from either end in turn, so none goes on from the one
+// before. bench/peer_steps.py seeks mpv the same way.
+std::vector<long> SeekTargets(long count)
+{
+    const std::vector<long> middles = MiddleFrames(count);
+    const std::size_t m = middles.size();
+    std::vector<long> order;
+    for (std::size_t i = 0; order.size() < 20; ++i) {
+        const std::size_t k = i / 2 % m;
+        const long n = middles[i % 2 ? m - 1 - k : k];
+        if (order.empty() || order.back() != n || m == 1)
+            order.push_back(n);
+    }
+    return order;
 }
 
 void BM_ExactSeek(benchmark::State &state)
@@ -91,7 +167,7 @@ void BM_ExactSeek(benchmark::State &state)
         idle.start();
         while (idle.elapsed() < state.range(0))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        for (long n : MiddleFrames(graph->FrameCount())) {
+        for (long n : SeekTargets(graph->FrameCount())) {
             QElapsedTimer timer;
             timer.start();
             graph->SetCurrentPosition(n * graph->AvgTimePerFrame());
@@ -171,7 +247,7 @@ void BM_BackwardSteps(benchmark::State &state)
     Steps(state, -1, int(state.range(0)));
 }
 
-// Three seconds of play at 1x: every frame the clock passes must reach the screen.
+// Ten seconds of play at 1x: every frame the clock passes must reach the screen.
 void BM_PlayAt1x(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -183,7 +259,7 @@ void BM_PlayAt1x(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         graph->Run();
-        while (timer.elapsed() < 3000)
+        while (timer.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         graph->Pause();
         const long shown = graph->FramesShown() - before;
@@ -194,7 +270,37 @@ void BM_PlayAt1x(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Open)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// The peak resident memory of the process with range(0) videos open, each sought to every
+// GOP middle and stepped back and forth, its cache filled. Run it in a process of its own.
+void BM_PeakMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<MediaGraph>> graphs;
+        for (long i = 0; i < state.range(0); ++i) {
+            graphs.push_back(Open(state));
+            if (!graphs.back())
+                return;
+        }
+        for (long n : MiddleFrames(graphs.front()->FrameCount())) {
+            for (auto &graph : graphs) {
+                for (long k : {n, n - 1, n + 1, n - 20}) {
+                    graph->SetCurrentPosition(k * graph->AvgTimePerFrame());
+                    Show(state, *graph, k);
+                }
+            }
+            QElapsedTimer idle;
+            idle.start();
+            while (idle.elapsed() < 1500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        state.SetIterationTime(1);
+    }
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    state.counters["cache_MB"] = double(PlaybackEngine::kDefaultCacheBytes) / (1 << 20);
+}
+
+BENCHMARK(BM_Open)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PlayAt1x)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactSeek)
     ->Arg(0)

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Runs the engine benchmark and the same operations in mpv and the ffmpeg command line on one
-# 1080p long-GOP H.264 file, in one run on this machine. mpv and ffmpeg are installed here for
-# the comparison only.
+# Runs the engine benchmark and the same operations in mpv and the ffmpeg command line, in one
+# run on this machine: on a 1080p long-GOP H.264 file at 1.2 Mbit/s and one at a camera's
+# 10 Mbit/s (GOP 250, three B-frames, 60 s) the open, 20 exact seeks to GOP middles and 100
+# steps each way; the open, warm and cold, of 1, 10 and 30 minutes of 1080p beside mpv's
+# --frames=1; the peak memory at 1080p (one and two videos) and 4K; 10 s of play at 1080p60 and
+# 4K30. mpv and ffmpeg are installed here for the comparison only. The big files are kept in
+# $BENCH_FILES (default: a temporary folder) and made once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -10,11 +14,58 @@ if ! command -v mpv >/dev/null || ! command -v ffmpeg >/dev/null; then
   "${sudo[@]}" apt-get install -y -q --no-install-recommends mpv ffmpeg
 fi
 folder=$(mktemp -d)
-video="$folder/h264-1080p.mp4"
-./build/tools/make_test_video --preset h264-mp4 --frames 1000 --out "$video"
-echo "== this engine"
-./build/bench/video_engine_bench --video="$video" --benchmark_out="$folder/engine.json" \
-  --benchmark_out_format=json 2>&1 | grep -E '^BM_'
-echo "== peers (frame 375 is the middle of the second GOP)"
-python3 bench/peer_steps.py "$video" 29.97002997 375 "$folder/engine.json"
-rm -rf "$folder"
+trap 'rm -rf "$folder"' EXIT
+files=${BENCH_FILES:-$folder}
+mkdir -p "$files"
+make() { # preset frames name [size]
+  [ -f "$files/$3" ] || ./build/tools/make_test_video --preset "$1" --frames "$2" \
+    --out "$files/$3" ${4:+--size "$4"}
+}
+make h264-mp4 1000 h264-1080p.mp4
+make h264-mp4-10mbit 1800 h264-1080p-10mbit.mp4
+make h264-mp4-60fps 720 h264-1080p60.mp4
+make h264-mp4 400 h264-2160p30.mp4 3840x2160
+for minutes in 1 10 30; do
+  long="$files/h264-1080p-${minutes}min.mp4"
+  [ -f "$long" ] || ffmpeg -v error -f lavfi -i testsrc2=size=1920x1080:rate=30000/1001 \
+    -t $((minutes * 60)) -c:v libx264 -preset superfast -b:v 10M -maxrate 12M -bufsize 20M \
+    -x264-params keyint=250:scenecut=0:bframes=3:b-adapt=0 -pix_fmt yuv420p "$long"
+done
+bench=./build/bench/video_engine_bench
+figures() { grep -E '^BM_' | sed -E 's/ +[0-9]+ ms +[0-9]+ ms +[0-9]+//'; }
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+for name in h264-1080p h264-1080p-10mbit; do
+  video="$files/$name.mp4"
+  echo "== $name: this engine"
+  "$bench" --video="$video" --benchmark_filter='BM_(Open|ExactSeek|ForwardSteps|BackwardSteps)' \
+    --benchmark_out="$folder/$name.json" --benchmark_out_format=json 2>&1 | figures
+  echo "== $name: peers (frames 375, 625, ... are the middles of the GOPs after the first)"
+  frames=$(ffprobe -v error -select_streams v:0 -count_packets -show_entries stream=nb_read_packets \
+    -of csv=p=0 "$video")
+  python3 bench/peer_steps.py "$video" 29.97002997 "$frames" 250 "$folder/$name.json"
+done
+
+echo "== open to frame 0 on the screen, warm and cold, and the bytes read"
+for minutes in 1 10 30; do
+  long="$files/h264-1080p-${minutes}min.mp4"
+  echo "-- this engine, $minutes min"
+  "$bench" --video="$long" --benchmark_filter='BM_Open' 2>&1 | figures
+done
+python3 bench/peer_steps.py --open "$files"/h264-1080p-{1,10,30}min.mp4
+
+echo "== peak memory (the cache holds at most cache_MB)"
+for video in h264-1080p-10mbit h264-2160p30; do
+  for count in 1 2; do
+    [ "$video" = h264-2160p30 ] && [ "$count" = 2 ] && continue
+    echo "-- $video, $count video(s)"
+    "$bench" --video="$files/$video.mp4" --benchmark_filter="BM_PeakMemory/$count\$" 2>&1 | figures
+  done
+done
+
+echo "== 10 s of play at 1x"
+for video in h264-1080p60 h264-2160p30; do
+  echo "-- $video"
+  "$bench" --video="$files/$video.mp4" --benchmark_filter='BM_PlayAt1x' 2>&1 | figures
+done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

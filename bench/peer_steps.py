@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Times the peers on the benchmark's operations: mpv over its JSON IPC (exact seek to the
-middle of a GOP, 100 frame-step and 100 frame-back-step, unpaced) and the ffmpeg command line
-(exact seek to one frame, process start included). Prints median and mean per operation."""
+"""Times the peers on the benchmark's operations. mpv over its JSON IPC, timed by its own events:
+an exact seek from the command to its "playback-restart" event (after its "seek" event), 100
+frame-back-steps the same way (mpv seeks for each), and 100 frame-steps until the frame number
+it reports has moved on. The ffmpeg command line: an exact seek to one frame, process start
+included. Every frame mpv lands on is checked against the one asked for. Prints median and mean
+per operation, and the engine's figures over the peers' when given its benchmark output."""
 
 import json
 import os
@@ -28,11 +31,11 @@ def ratios(results):
     for entry in json.load(open(results))["benchmarks"]:
         ours[entry["name"].split("/iterations")[0]] = (entry.get("median_ms"),
                                                        entry.get("mean_ms"))
-    rows = (("exact seek, right after opening", "BM_ExactSeek/0", "mpv exact seek", 0),
-            ("exact seek", "BM_ExactSeek/0", "ffmpeg exact seek", 0),
-            ("forward step", "BM_ForwardSteps/0", "mpv frame-step", 0),
-            ("backward step", "BM_BackwardSteps/0", "mpv frame-back-step", 0),
-            ("backward step (means)", "BM_BackwardSteps/0", "mpv frame-back-step", 1))
+    rows = (("exact seek (medians)", "BM_ExactSeek/1000", "mpv exact seek", 0),
+            ("exact seek, ffmpeg (medians)", "BM_ExactSeek/1000", "ffmpeg exact seek", 0),
+            ("forward step (means)", "BM_ForwardSteps/0", "mpv frame-step", 1),
+            ("backward step (means)", "BM_BackwardSteps/0", "mpv frame-back-step", 1),
+            ("backward step (medians)", "BM_BackwardSteps/0", "mpv frame-back-step", 0))
     print("== ratios, this engine / peer (below 1: this engine is faster)")
     for label, mine, peer, which in rows:
         if mine in ours and peer in PEERS and ours[mine][which]:
@@ -41,6 +44,8 @@ def ratios(results):
 
 
 class Mpv:
+    TIME = 1  # the id under which the shown frame's time is observed
+
     def __init__(self, video):
         self.folder = tempfile.mkdtemp()
         path = os.path.join(self.folder, "ipc")
@@ -48,7 +53,7 @@ class Mpv:
             ["mpv", "--no-config", "--idle=no", "--pause", "--vo=null", "--ao=null",
              "--untimed", "--hr-seek=yes", "--no-terminal", f"--input-ipc-server={path}", video],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
+        for _ in range(500):
             if os.path.exists(path):
                 break
             time.sleep(0.02)
@@ -56,7 +61,8 @@ class Mpv:
         self.sock.connect(path)
         self.buffer = b""
         self.request = 0
-        self.wait_frame(0)
+        self.command("observe_property", self.TIME, "time-pos")
+        self.wait_until(lambda event: event.get("event") == "playback-restart")
 
     def send(self, *command):
         self.request += 1
@@ -65,11 +71,18 @@ class Mpv:
         return self.request
 
     def events(self):
-        while True:
+        deadline = time.perf_counter() + 60
+        while time.perf_counter() < deadline:
             while b"\n" not in self.buffer:
                 self.buffer += self.sock.recv(65536)
             line, self.buffer = self.buffer.split(b"\n", 1)
             yield json.loads(line)
+        raise RuntimeError("mpv never answered")
+
+    def wait_until(self, done):
+        for event in self.events():
+            if done(event):
+                return
 
     def command(self, *command):
         request = self.send(*command)
@@ -77,76 +90,126 @@ class Mpv:
             if event.get("request_id") == request:
                 return event
 
-    # mpv reports no change of the frame number while paused, so it is asked until it names
-    # the frame; one question and the pause between two cost well under a millisecond.
-    # A step counts as done when the frame number has moved as far as asked; where mpv lands
-    # elsewhere, the frame it landed on is returned.
-    def wait_frame(self, frame, since=None):
-        deadline = time.perf_counter() + 30
-        while True:
-            shown = self.frame()
-            if shown == frame or (since is not None and shown is not None and shown != since
-                                  and (shown - since) * (frame - since) > 0):
-                return shown
-            if time.perf_counter() > deadline:
-                raise RuntimeError(f"mpv never showed frame {frame} (it shows {shown})")
-            time.sleep(0.0005)
-
     def frame(self):
         return self.command("get_property", "estimated-frame-number").get("data")
+
+    # A seek, and a back-step (which mpv makes a seek), is done at its playback-restart event.
+    def seek_done(self, *command):
+        start = time.perf_counter()
+        self.send(*command)
+        seen = False
+        for event in self.events():
+            seen = seen or event.get("event") == "seek"
+            if seen and event.get("event") == "playback-restart":
+                return time.perf_counter() - start
+
+    # A frame-step is done when the time of the frame shown has moved on (mpv announces no
+    # change of its frame number for a step).
+    def step_done(self):
+        start = time.perf_counter()
+        self.send("frame-step")
+        self.wait_until(lambda event: event.get("event") == "property-change"
+                        and event.get("id") == self.TIME)
+        return time.perf_counter() - start
 
     def close(self):
         self.process.kill()
         self.process.wait(10)
 
 
-def main():
-    video, fps, middle = sys.argv[1], float(sys.argv[2]), int(sys.argv[3])
-    sys.stdout.reconfigure(line_buffering=True)
+def gop_middles(frames, gop, count):
+    """The middles of the GOPs after the first, taken from either end in turn so no seek goes
+    on from the one before: the benchmark's own order."""
+    middles = list(range(gop + gop // 2, frames, gop)) or [frames // 2]
+    order, i = [], 0
+    while len(order) < count:
+        k = i // 2 % len(middles)
+        frame = middles[len(middles) - 1 - k if i % 2 else k]
+        if not order or order[-1] != frame or len(middles) == 1:
+            order.append(frame)
+        i += 1
+    return order
+
+
+def measure_mpv(video, fps, frames, gop):
     mpv = Mpv(video)
     try:
-        measure_mpv(mpv, fps, middle)
+        seeks, off = [], 0
+        for frame in gop_middles(frames, gop, 20):
+            seeks.append(mpv.seek_done("seek", f"{frame / fps:.6f}", "absolute+exact"))
+            off += mpv.frame() != frame
+        report("mpv exact seek", seeks)
+        if off:
+            print(f"{'':28s} {off} of {len(seeks)} seeks did not land on the frame asked for")
+        middle = gop + gop // 2
+        for name, step in (("mpv frame-step", 1), ("mpv frame-back-step", -1)):
+            mpv.seek_done("seek", f"{middle / fps:.6f}", "absolute+exact")
+            time.sleep(0.5)
+            frame, times, off = mpv.frame(), [], 0
+            for _ in range(100):
+                if step > 0:
+                    times.append(mpv.step_done())
+                else:
+                    times.append(mpv.seek_done("frame-back-step"))
+                shown = mpv.frame()
+                off += shown != frame + step
+                frame = shown
+            report(name, times)
+            if off:
+                print(f"{'':28s} {off} of 100 steps did not land on the next frame")
     finally:
         mpv.close()
-    measure_ffmpeg(video, fps, middle)
-    if len(sys.argv) > 4:
-        ratios(sys.argv[4])
 
 
-def measure_mpv(mpv, fps, middle):
-    seeks = []
-    for frame in (middle, middle + 250, middle + 500):
-        start = time.perf_counter()
-        mpv.send("seek", f"{frame / fps:.6f}", "absolute+exact")
-        mpv.wait_frame(frame)
-        seeks.append(time.perf_counter() - start)
-    report("mpv exact seek", seeks)
-    for name, command, step in (("mpv frame-step", "frame-step", 1),
-                                ("mpv frame-back-step", "frame-back-step", -1)):
-        mpv.send("seek", f"{middle / fps:.6f}", "absolute+exact")
-        mpv.wait_frame(middle)
-        time.sleep(0.5)  # a step sent while the seek still settles is lost
-        frame, times, off = middle, [], 0
-        for _ in range(100):
-            start = time.perf_counter()
-            mpv.send(command)
-            shown = mpv.wait_frame(frame + step, since=frame)
-            times.append(time.perf_counter() - start)
-            off += shown != frame + step
-            frame = shown
-        report(name, times)
-        if off:
-            print(f"{'':28s} {off} of 100 steps did not land on the next frame")
-
-
-def measure_ffmpeg(video, fps, middle):
+def measure_ffmpeg(video, fps, frames, gop):
     times = []
-    for frame in (middle, middle + 250, middle + 500):
+    for frame in gop_middles(frames, gop, 5):
         start = time.perf_counter()
         subprocess.run(["ffmpeg", "-v", "error", "-ss", f"{frame / fps:.6f}", "-i", video,
                         "-frames:v", "1", "-f", "null", "-"], check=True)
         times.append(time.perf_counter() - start)
     report("ffmpeg exact seek", times)
+
+
+def drop_cache(video):
+    with open(video, "rb") as file:
+        os.posix_fadvise(file.fileno(), 0, 0, os.POSIX_FADV_DONTNEED)
+
+
+def measure_mpv_open(video):
+    """mpv --frames=1, warm and cold: its time, and the bytes it read (its /proc io, summed
+    into the shell that waited for it)."""
+    script = ('mpv --no-config --vo=null --ao=null --frames=1 --no-terminal "$0"; '
+              'cat /proc/$$/io')
+    for cold in (False, True):
+        times, read = [], []
+        for _ in range(3):
+            if cold:
+                drop_cache(video)
+            start = time.perf_counter()
+            out = subprocess.run(["sh", "-c", script, video], capture_output=True, text=True,
+                                 check=True).stdout
+            times.append(time.perf_counter() - start)
+            io = dict(line.split(": ") for line in out.strip().splitlines() if ": " in line)
+            read.append(int(io["rchar"]))
+        name = f"mpv open {'cold' if cold else 'warm'}"
+        report(name, times)
+        print(f"{'':28s} read {statistics.median(read) / 1e6:9.2f} MB of "
+              f"{os.path.getsize(video) / 1e6:.0f} MB")
+
+
+def main():
+    sys.stdout.reconfigure(line_buffering=True)
+    if sys.argv[1] == "--open":
+        for video in sys.argv[2:]:
+            print(f"-- {os.path.basename(video)}")
+            measure_mpv_open(video)
+        return
+    video, fps, frames, gop = sys.argv[1], float(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+    measure_mpv(video, fps, frames, gop)
+    measure_ffmpeg(video, fps, frames, gop)
+    if len(sys.argv) > 5:
+        ratios(sys.argv[5])
 
 
 if __name__ == "__main__":

@@ -16,6 +16,12 @@ const std::vector<std::pair<std::string, std::string>> kX264ShortGopOptions = {
     {"crf", "20"},
     {"x264-params", "keyint=50:scenecut=0:b-adapt=0"},
 };
+// A camera's bit rate: 10 Mbit/s, so decoding costs what it costs on real recordings.
+const std::vector<std::pair<std::string, std::string>> kX264CameraOptions = {
+    {"preset", "veryfast"},
+    {"b", "10M"},
+    {"x264-params", "keyint=250:scenecut=0:b-adapt=0"},
+};
 constexpr int kX264BFrames = 3;
 constexpr int kX264Gop = 250;
 constexpr int kNativeQuantiser = 3;
@@ -38,6 +44,27 @@ const std::vector<TestVideoPreset> &TestVideoPresets()
          .encoder = "libx264",
          .frameRate = kNtsc,
          .timeBase = kNtscFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264Options,
+         .defaultWidth = 1920,
+         .defaultHeight = 1080},
+        {.name = "h264-mp4-10mbit",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .frameRate = kNtsc,
+         .timeBase = kNtscFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = kX264Gop,
+         .encoderOptions = kX264CameraOptions,
+         .defaultWidth = 1920,
+         .defaultHeight = 1080,
+         .grain = true},
+        {.name = "h264-mp4-60fps",
+         .muxer = "mp4",
+         .encoder = "libx264",
+         .frameRate = {60, 1},
+         .timeBase = {1, 60},
          .maxBFrames = kX264BFrames,
          .gopSize = kX264Gop,
          .encoderOptions = kX264Options,

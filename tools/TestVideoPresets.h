@@ -38,6 +38,9 @@ struct TestVideoPreset
     // first B-frame after it in one chunk, each further B-frame in a chunk of its own, then a
     // chunk with an empty picture in the place of the reference.
     bool packedBFrames = false;
+    // Fine noise over the picture below the band, new in every frame, as a camera's sensor
+    // makes it: it costs the encoder the bit rate real recordings have.
+    bool grain = false;
     // Degrees the picture turns clockwise for display; the frames are painted so that the picture
     // stands upright once turned.
     int rotation = 0;

@@ -1,5 +1,6 @@
 #include "TestVideoWriter.h"
 
+#include "FrameBand.h"
 #include "PackedBFrames.h"
 #include "TestPicture.h"
 
@@ -9,6 +10,7 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -178,6 +180,20 @@ private:
     int64_t m_next = 0;
 };
 
+void AddGrain(AVFrame *frame, long index)
+{
+    constexpr int kSpread = 24;
+    uint32_t state = uint32_t(index) * 2654435761u + 1;
+    for (int y = FrameBandHeight(frame->height); y < frame->height; ++y) {
+        uint8_t *luma = frame->data[0] + ptrdiff_t(y) * frame->linesize[0];
+        for (int x = 0; x < frame->width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int value = luma[x] + int(state >> 24) % kSpread - kSpread / 2;
+            luma[x] = uint8_t(std::clamp(value, 0, 255));
+        }
+    }
+}
+
 // Where a sample of a plane turned clockwise for display comes from in the upright picture.
 void TurnPlane(const uint8_t *upright, int uprightLinesize, uint8_t *coded, int codedLinesize,
                int codedWidth, int codedHeight, int rotation)
@@ -299,6 +315,8 @@ void WriteTestVideo(const TestVideoPreset &preset, long frames, int width, int h
             PaintTurned(frame.get(), upright.get(), index, preset.rotation);
         else
             PaintTestPicture(frame.get(), index);
+        if (preset.grain)
+            AddGrain(frame.get(), index);
         const int64_t duration = preset.frameDurations[index % preset.frameDurations.size()];
         frame->pts = pts;
         frame->quality = codec->global_quality;
