@@ -9,6 +9,7 @@
 #include "QtDialogs.h"
 #include "RunningTimecode.h"
 #include "SeparatorGuard.h"
+#include "SettingsStore.h"
 #include "SyncMotorToGaze.h"
 #include "UpDown.h"
 
@@ -134,6 +135,7 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
 
 FrmMain::~FrmMain()
 {
+    SetSettingsWriteFailureHandler({});
     qApp->removeEventFilter(this);
     // It reaches into the state below; it goes first.
     delete m_frmUserEntered.data();

@@ -9,8 +9,10 @@
 #include "SettingsStore.h"
 
 #include <QFileInfo>
+
 #include <QPalette>
 #include <QScreen>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,13 @@ void FrmMain::MainFormLoad()
     m_paths = MakeProgramPaths(programFolder, PrivateTempFolder());
     ErrorLog().G_sAppPathDebugFilename = m_paths.G_sAppPathDebugFilename;
     ErrorLog().G_b_SAVE_ERROR_MESSAGES_TO_FILE = true;
+    // A settings file that can't be written fails every write after the first: told once, the
+    // error log has them all.
+    SetSettingsWriteFailureHandler([this, told = false](const QString &text) mutable {
+        if (std::exchange(told, true))
+            return;
+        m_dialogs.Message(text, MessageButtons::Ok, MessageIcon::Exclamation);
+    });
     InitInfoRecords(m_catalogue);
 
     const QRect screen = this->screen()->availableGeometry();

@@ -18,7 +18,18 @@ struct SettingsSection
     QSettings store;
 };
 
+std::function<void(const QString &)> &WriteFailureHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+
 } // namespace
+
+void SetSettingsWriteFailureHandler(std::function<void(const QString &text)> handler)
+{
+    WriteFailureHandler() = std::move(handler);
+}
 
 QString ReadSetting(const QString &key)
 {
@@ -31,7 +42,18 @@ bool WriteSetting(const QString &key, const QString &value)
     SettingsSection section;
     section.store.setValue(key, value);
     section.store.sync();
-    return section.store.status() == QSettings::NoError;
+    const QSettings::Status status = section.store.status();
+    if (status == QSettings::NoError)
+        return true;
+    const QString text =
+        QStringLiteral("The settings can't be written to ") + section.store.fileName() +
+        (status == QSettings::FormatError ? QStringLiteral(": the file is not a settings file")
+                                          : QStringLiteral(": the file can't be written")) +
+        QStringLiteral(". \"") + key + QStringLiteral("\" is not stored.");
+    ReportError(text);
+    if (const auto &handler = WriteFailureHandler())
+        handler(text);
+    return false;
 }
 
 QString SaveGetFileNameToFromRegistry(const QString &sOperation, const QString &sKey,

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct TaskCatalogue;
 
 // The per-user settings store: one text value per key under "Fovelle Software", section
@@ -9,7 +11,9 @@ struct TaskCatalogue;
 inline const QString kDataFileClosed = QStringLiteral("Data File Closed");
 
 QString ReadSetting(const QString &key);
+// A failed write goes to the error log, and to the handler set, which tells the analyst.
 bool WriteSetting(const QString &key, const QString &value);
+void SetSettingsWriteFailureHandler(std::function<void(const QString &text)> handler);
 
 // "SAVE" stores sValue under sKey, "GET" replaces sValue by the stored value; any other
 // operation does nothing. Returns sValue as it stands afterwards.

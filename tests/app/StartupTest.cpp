@@ -4,14 +4,19 @@
 #include "SettingsStore.h"
 #include "TestHome.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(Startup, FirstStartInstallsTheExampleCatalogueAndShowsTask0)
 {
@@ -78,6 +83,31 @@ TEST(Startup, ATaskIndexNamingNoTaskAppliesTask0WithItsOwnLayout)
         EXPECT_EQ(window.layout().G_lFirstMotorColumn, 19);
         EXPECT_EQ(window.layout().G_sColumnTitles.size(), 19 + 8 + 50);
     }
+}
+
+// Every write of a settings file that can't be written fails: told once, logged each time.
+TEST(Startup, ASettingsFileThatCantBeWrittenIsToldOnce)
+{
+    TestHome home;
+    // A folder where the file should be, for this test only: the tests share one settings file.
+    const QString settings = QSettings(kApplicationTitle, kApplicationTitle).fileName();
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings)) << settings.toStdString();
+    const std::unique_ptr<const QString, void (*)(const QString *)> restore(
+        &settings, [](const QString *folder) { QDir(*folder).removeRecursively(); });
+    ScriptedDialogs dialogs;
+    FrmMain window(&dialogs);
+    window.MainFormLoad();
+    window.findChild<QAction *>("mnuFileDataClose")->trigger();
+
+    ASSERT_EQ(dialogs.messages().size(), 1) << dialogs.messageTexts().join('|').toStdString();
+    const QString told = dialogs.messageTexts()[0];
+    EXPECT_TRUE(told.startsWith("The settings can't be written to " + settings))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith("\"UserDataFilePathNowOpen\" is not stored.")) << told.toStdString();
+    QFile log(home.file("dbg.fvl"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_GE(log.readAll().count("The settings can't be written to "), 2);
 }
 
 TEST(Startup, ClosingSavesTheSettings)
