@@ -5,6 +5,7 @@
 #include "FlexGrid.h"
 #include "FrmSort.h"
 #include "NamedWidget.h"
+#include "OuterGeometry.h"
 #include "SeparatorGuard.h"
 #include "Twips.h"
 
@@ -97,8 +98,8 @@ void FrmResults::FrmResultsLoad()
 {
     try {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        setGeometry(screen.left(), screen.top(), screen.width(),
-                    int(std::nearbyint(screen.height() * 0.33)));
+        SetOuterGeometry(this, QRect(screen.left(), screen.top(), screen.width(),
+                                     int(std::nearbyint(screen.height() * 0.33))));
 
         const int gridTop = 2 * kButtonTop + kButtonHeight;
         const int gridWidth = int(std::nearbyint(width() * 0.97));

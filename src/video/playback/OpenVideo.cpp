@@ -378,7 +378,8 @@ void VideoPlayback::ArrangeWindows()
         main->move(Sw - Mw, T);
         Rh = T;
         if (results && results->windowState() == Qt::WindowNoState)
-            results->resize(results->width(), std::max(T, 225));
+            SetOuterGeometry(results, QRect(Outer(results).topLeft(),
+                                            QSize(Outer(results).width(), std::max(T, 225))));
         m_video.G_bFirstVideoOpen = false;
     }
     const int Ml = Outer(main).x();
