@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <tuple>
 #include <vector>
 
@@ -323,4 +325,38 @@ TEST(MediaGraph, ATurnedVideoIsShownUpright)
     // In a square window the upright picture fills the height.
     EXPECT_EQ(FittedSize(QSize(320, 240), AVRational{1, 1}, QSize(300, 300), 90), QSize(225, 300));
     EXPECT_EQ(FittedSize(QSize(320, 240), AVRational{1, 1}, QSize(300, 300), 180), QSize(300, 225));
+}
+
+namespace {
+
+double BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    double value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+} // namespace
+
+// An mp4 says where every sample lies and when it is shown: opening reads its index, not its
+// frames, and still names every frame exactly.
+TEST(MediaGraph, AnMp4IsOpenedFromItsIndexWithoutReadingItsFrames)
+{
+    const QString video = TestVideo("h264-mp4-10mbit", 600, QSize(640, 360));
+    const double size = double(QFileInfo(video).size());
+    MediaGraph graph;
+    QString reason;
+    const double before = BytesReadSoFar();
+    ASSERT_TRUE(graph.RenderFile(video, &reason)) << reason.toStdString();
+    EXPECT_LT(BytesReadSoFar() - before, size / 5) << "of " << size;
+    EXPECT_EQ(graph.FrameCount(), 600);
+    for (long k : {599L, 300L, 1L, 0L, 451L}) {
+        graph.SetCurrentPosition(k * graph.AvgTimePerFrame());
+        ExpectShows(graph, k, "seek to " + std::to_string(k));
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "Mpeg4Pictures.h"
 #include "PictureOrder.h"
+#include "SampleTable.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <numeric>
@@ -86,9 +89,16 @@ double NominalFrameDuration(const AVFormatContext *format, const AVStream *strea
     return double(steps[steps.size() / 2]) * av_q2d(stream->time_base);
 }
 
-} // namespace
+// What a look at the packets finds: the packets that carry a picture, and what their bitstream
+// tells of the order.
+struct Pictures
+{
+    std::vector<long> packets; // decode indexes
+    std::vector<char> types;
+    std::vector<std::optional<int64_t>> places;
+};
 
-QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &index)
+QString ScanPackets(AVFormatContext *format, int streamIndex, FrameIndex &index, Pictures &found)
 {
     AVStream *stream = format->streams[streamIndex];
     const AVCodecParameters *codec = stream->codecpar;
@@ -103,9 +113,6 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
         MayReorder(stream) || decodeOrderOnly ? PictureOrder::For(codec) : nullptr;
 
     PacketPtr packet(av_packet_alloc());
-    std::vector<long> pictures; // decode indexes of the packets that carry a picture
-    std::vector<char> types;
-    std::vector<std::optional<int64_t>> places;
     int result = 0;
     while ((result = av_read_frame(format, packet.get())) >= 0) {
         if (packet->stream_index == streamIndex) {
@@ -126,17 +133,82 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, FrameIndex &in
                 type = decoded ? decoded->type : 0;
             }
             if (picture) {
-                pictures.push_back(long(index.packets.size()));
-                types.push_back(type);
-                places.push_back(bitstreamOrder ? bitstreamOrder->Place(packet.get())
-                                                : std::nullopt);
+                found.packets.push_back(long(index.packets.size()));
+                found.types.push_back(type);
+                found.places.push_back(bitstreamOrder ? bitstreamOrder->Place(packet.get())
+                                                      : std::nullopt);
             }
             index.packets.push_back(entry);
         }
         av_packet_unref(packet.get());
     }
-    if (result != AVERROR_EOF)
-        return AvErrorText(result);
+    return result == AVERROR_EOF ? QString() : AvErrorText(result);
+}
+
+// The packets of an mp4 or QuickTime track from its sample tables: libavformat's index gives
+// each sample's place, size, decoding time and key flag, the track's composition offsets its
+// presentation time. Samples the file ends before are no pictures. False where the tables
+// don't describe every sample exactly.
+bool ReadSampleTables(AVStream *stream, const QString &path, FrameIndex &index, Pictures &found)
+{
+    const int count = avformat_index_get_entries_count(stream);
+    if (count <= 0)
+        return false;
+    const auto offsets = ReadCompositionOffsets(path, stream->id, count);
+    if (!offsets)
+        return false;
+    const int64_t fileSize = QFileInfo(path).size();
+    index.packets.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const AVIndexEntry *sample = avformat_index_get_entry(stream, i);
+        if (!sample || sample->timestamp == AV_NOPTS_VALUE ||
+            (i > 0 && sample->timestamp <= index.packets.back().dts))
+            return false;
+        IndexedPacket entry;
+        entry.dts = sample->timestamp;
+        entry.pts = sample->timestamp + (*offsets)[std::size_t(i)];
+        entry.pos = sample->pos;
+        entry.size = sample->size;
+        entry.key = sample->flags & AVINDEX_KEYFRAME;
+        entry.hasData = sample->size > 0 && sample->pos + sample->size <= fileSize;
+        if (entry.hasData && !(sample->flags & AVINDEX_DISCARD_FRAME)) {
+            found.packets.push_back(i);
+            found.types.push_back(0);
+            found.places.push_back(std::nullopt);
+        }
+        index.packets.push_back(entry);
+    }
+    return true;
+}
+
+bool IsQuickTimeFamily(const AVFormatContext *format)
+{
+    return std::string_view(format->iformat->name).substr(0, 4) == "mov,";
+}
+
+} // namespace
+
+QString BuildFrameIndex(AVFormatContext *format, int streamIndex, const QString &path,
+                        FrameIndex &index)
+{
+    AVStream *stream = format->streams[streamIndex];
+    const AVCodecParameters *codec = stream->codecpar;
+    const bool decodeOrderOnly = TimestampsAreDecodeOrder(format);
+    const bool mpeg4 = codec->codec_id == AV_CODEC_ID_MPEG4;
+    Pictures found;
+    // MPEG-4 part 2 is scanned: what a sample holds tells which picture it decodes to.
+    if (!IsQuickTimeFamily(format) || mpeg4 || !ReadSampleTables(stream, path, index, found)) {
+        index.packets.clear();
+        found = Pictures();
+        if (const QString failure = ScanPackets(format, streamIndex, index, found);
+            !failure.isEmpty())
+            return failure;
+    }
+    std::vector<long> &pictures = found.packets;
+    const std::vector<char> &types = found.types;
+    const std::vector<std::optional<int64_t>> &places = found.places;
+    const bool bitstreamOrder = std::any_of(places.begin(), places.end(),
+                                            [](const auto &place) { return place.has_value(); });
     if (pictures.empty())
         return QStringLiteral("the file holds no video frames");
 

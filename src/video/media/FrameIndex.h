@@ -34,6 +34,8 @@ struct FrameIndex
     long count() const { return static_cast<long>(decodeIndex.size()); }
 };
 
-// Scans the stream's packets (no decoding) and fills the index; the reason when it can't.
-// The demuxer is left at the end of the file.
-QString BuildFrameIndex(AVFormatContext *format, int stream, FrameIndex &index);
+// Fills the index from the container's own complete index where it has one (the sample tables of
+// an mp4 or QuickTime file, read without a single sample), else from a scan of the stream's
+// packets (no decoding); the reason when it can't. The demuxer may be left anywhere.
+QString BuildFrameIndex(AVFormatContext *format, int stream, const QString &path,
+                        FrameIndex &index);

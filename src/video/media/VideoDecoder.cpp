@@ -98,7 +98,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     if ((result = avcodec_open2(context, codec, nullptr)) < 0)
         return fail(AvErrorText(result));
 
-    const QString indexFailure = BuildFrameIndex(format, decoder->m_stream, decoder->m_index);
+    const QString indexFailure = BuildFrameIndex(format, decoder->m_stream, path, decoder->m_index);
     if (!indexFailure.isEmpty())
         return fail(indexFailure);
     // MPEG-4 part 2 is left out: a packed chunk's held picture would be skipped with the chunk.
