@@ -479,6 +479,11 @@ void FrmMain::mnuFileExit_Click()
 
 void FrmMain::closeEvent(QCloseEvent *event)
 {
+    // The shutdown runs once: a close that comes while its own waits yield finds it done.
+    if (m_bShutDown) {
+        event->accept();
+        return;
+    }
     if (bExit && m_catalogue.bUnsavedEdits &&
         m_dialogs.Message(QStringLiteral("The task catalogue has changes that are not saved in "
                                          "\"Info.fvl\". Exit without saving them?"),
@@ -494,6 +499,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
     if (m_game && m_game->loop.Running())
         m_game->loop.EndForClose();
     if (bExit) {
+        m_bShutDown = true;
         m_video.G_bGameON = false;
         m_playback->CloseVideo();
         m_taskSetup->SaveSettings(QStringLiteral("sport"));

@@ -139,4 +139,5 @@ private:
     bool G_bAllGo = false;
     bool G_bResize = false;
     bool bExit = false;
+    bool m_bShutDown = false;
 };

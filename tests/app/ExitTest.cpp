@@ -108,3 +108,13 @@ TEST_F(Exit, AWindowShownAgainClosesAsTheNewest)
     EXPECT_EQ(order.closed, (QStringList{"frmOpenMultipleVideos", "frmTimecode",
                                          "frmChooseLocation", "frmResults"}));
 }
+
+TEST_F(Exit, TheShutdownRunsOnce)
+{
+    Open("mjpeg-avi", 70);
+    TriggerExit(MessageAnswer::Ok);
+    EXPECT_EQ(ReadSetting("LastTask"), "Basketball free throw");
+    WriteSetting("LastTask", "after the exit");
+    window.close();
+    EXPECT_EQ(ReadSetting("LastTask"), "after the exit");
+}
