@@ -47,6 +47,10 @@ shoot() { # name width height scale
     DISPLAY=$display xdotool key Return
     sleep 4
     DISPLAY=$display import -window root "$out/$name-video.png"
+    # The Exit question, with its caption.
+    DISPLAY=$display xdotool search --name "Fovelle Solutions" windowactivate --sync key alt+f x
+    sleep 1
+    DISPLAY=$display import -window root "$out/$name-exit.png"
     kill "$app" "$wm" "$xvfb" 2>/dev/null || true
     wait "$app" "$wm" "$xvfb" 2>/dev/null || true
 }

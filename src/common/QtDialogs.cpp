@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 namespace {
@@ -47,6 +48,13 @@ MessageAnswer QtDialogs::Message(const QString &text, MessageButtons buttons, Me
     QMessageBox box(ToQt(icon), caption.isEmpty() ? kApplicationTitle : caption, text,
                     QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
+    // A window manager cuts a caption wider than its window: the box is made wide enough for its
+    // caption, with room for the title bar's icon and buttons.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int captionWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100;
+    box.setStyleSheet(
+        QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(captionWidth));
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
