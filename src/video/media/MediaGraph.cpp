@@ -39,10 +39,11 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
         [this, path](long frame) {
             QMetaObject::invokeMethod(
                 this,
-                [path, frame] {
+                [this, path, frame] {
                     ReportError(QStringLiteral("Frame %1 of %2 can't be decoded")
                                     .arg(frame)
                                     .arg(QDir::toNativeSeparators(path)));
+                    emit frameNotDecoded(frame);
                 },
                 Qt::QueuedConnection);
         });

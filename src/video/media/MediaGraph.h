@@ -49,6 +49,11 @@ public:
     // Lets events run until the window shows frame n, at most the given time.
     bool WaitForFrame(long n, int timeoutMs);
 
+signals:
+    // A frame asked for can't be decoded (the file changed while open); the screen keeps the
+    // frame it showed.
+    void frameNotDecoded(long frame);
+
 private:
     void Deliver(long frame, const QImage &picture);
 

@@ -284,8 +284,10 @@ PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned ge
     if (n != m_shownIndex || request.size != m_shownSize) {
         if (const AVFrame *frame = Obtain(n, n, generation))
             Show(n, frame, request.size);
-        else if (generation == m_generation)
+        else if (generation == m_generation) {
             m_shownIndex = n; // a frame that can't be decoded is passed, not sought again
+            m_failed(n);
+        }
     }
     if (n < last && !m_cache.contains(n + 1))
         Obtain(n + 1, n, generation);

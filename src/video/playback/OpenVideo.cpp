@@ -214,6 +214,8 @@ void VideoPlayback::OpenVideo(long which)
         return;
     }
     MediaGraph &video1 = *m_video.m_objMediaControl;
+    m_bFileChangeTold = false;
+    connect(&video1, &MediaGraph::frameNotDecoded, this, &VideoPlayback::FrameNotDecoded);
     if (m_video.G_lState == 3)
         video1.window()->SetCaption(QStringLiteral("Virerarivoz UZ"));
     if (pair) {

@@ -84,6 +84,7 @@ public:
 
 private:
     bool MayDropTrial();
+    void FrameNotDecoded(long frame);
     bool BuildGraph(std::unique_ptr<MediaGraph> &graph, const QString &path, QString *reason);
     void ArrangeWindows();
     void ShowFrameRateClass();
@@ -103,5 +104,6 @@ private:
     std::size_t m_cacheBytes;
     QTimer *m_timer1 = nullptr;
     QPointer<FrmVideo> m_frmVideo;
+    bool m_bFileChangeTold = false; // the open video's file was found changed, and it was said
     int m_speedPosition = 4;
 };
