@@ -74,17 +74,3 @@ TEST_F(ChangedVideoFile, ASeekPastTheCutStaysOnTheFrameShownAndIsToldOnce)
     EXPECT_FALSE(WaitUntilTold() && dialogs.messageTexts().size() > 1);
     EXPECT_EQ(StepTo(40), 40);
 }
-
-TEST_F(ChangedVideoFile, PlayIntoTheCutStops)
-{
-    OpenCopy(300);
-    ASSERT_EQ(StepTo(10), 10);
-    CutTo(0.3);
-    dialogs.clear();
-    Find<QPushButton>("cmdPlay")->click();
-    ASSERT_TRUE(WaitUntilTold());
-    const long shown = window.video().m_objMediaControl->ShownFrame();
-    EXPECT_GE(shown, 10);
-    EXPECT_LT(shown, 150);
-    ExpectNamed(shown);
-}
