@@ -3,7 +3,9 @@
 // memory with one and two videos open, on one video. Every seek and step is timed until its
 // frame is on the screen and checked from the picture's band.
 //
-//   video_engine_bench --video=FILE [google benchmark flags]
+//   video_engine_bench --video=FILE [--unchecked] [google benchmark flags]
+//
+// --unchecked is for a video made elsewhere, whose pictures carry no band.
 
 #include "BenchTimes.h"
 #include "FrameBand.h"
@@ -31,6 +33,7 @@
 namespace {
 
 QString g_video;
+bool g_checked = true;
 
 // Waits until frame n is on the screen.
 void Show(benchmark::State &state, MediaGraph &graph, long n)
@@ -42,6 +45,8 @@ void Show(benchmark::State &state, MediaGraph &graph, long n)
 // Checks, outside the timing, that the picture on the screen names frame n.
 void Check(benchmark::State &state, MediaGraph &graph, long n)
 {
+    if (!g_checked)
+        return;
     VideoWindow *window = graph.window();
     if (ReadFrameBand(window->grab(window->pictureRect()).toImage()) != n)
         state.SkipWithError("a wrong frame was shown");
@@ -329,9 +334,11 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--video=", 8) == 0)
             g_video = QString::fromLocal8Bit(argv[i] + 8);
+        else if (std::strcmp(argv[i], "--unchecked") == 0)
+            g_checked = false;
     }
     if (g_video.isEmpty()) {
-        std::fprintf(stderr, "usage: %s --video=FILE [benchmark flags]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --video=FILE [--unchecked] [benchmark flags]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -50,7 +50,7 @@ echo "== open to frame 0 on the screen, warm and cold, and the bytes read"
 for minutes in 1 10 30; do
   long="$files/h264-1080p-${minutes}min.mp4"
   echo "-- this engine, $minutes min"
-  "$bench" --video="$long" --benchmark_filter='BM_Open' 2>&1 | figures
+  "$bench" --video="$long" --unchecked --benchmark_filter='BM_Open' 2>&1 | figures
 done
 python3 bench/peer_steps.py --open "$files"/h264-1080p-{1,10,30}min.mp4
 
@@ -59,7 +59,7 @@ for video in h264-1080p-10mbit h264-2160p30; do
   for count in 1 2; do
     [ "$video" = h264-2160p30 ] && [ "$count" = 2 ] && continue
     echo "-- $video, $count video(s)"
-    "$bench" --video="$files/$video.mp4" --benchmark_filter="BM_PeakMemory/$count\$" 2>&1 | figures
+    "$bench" --video="$files/$video.mp4" --benchmark_filter="BM_PeakMemory/$count/" 2>&1 | figures
   done
 done
 

@@ -10,6 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -76,6 +77,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     if (result < 0)
         return fail(AvErrorText(result));
     decoder->m_format.reset(format);
+    // An mp4's sample tables already say what the stream holds; a second of frames tells the
+    // rest (the decoder's parameters), where the default reads five.
+    if (std::string_view(format->iformat->name).substr(0, 4) == "mov,")
+        format->max_analyze_duration = AV_TIME_BASE;
     if ((result = avformat_find_stream_info(format, nullptr)) < 0)
         return fail(AvErrorText(result));
     const AVCodec *codec = nullptr;
