@@ -350,18 +350,13 @@ FileResult AppendLines(const QString &path, const QStringList &lines)
     const TextFormat format = TextFormatOf(*old);
     if (const QString unwritable = UnwritableLine(lines, format); !unwritable.isEmpty())
         return FileResult::Failed(unwritable);
-    const QByteArray bytes = MissingLineEnd(*old, format) + EncodeLines(lines, format);
-    const bool existed = QFileInfo::exists(path);
-    const qint64 before = old->size();
-    const FileResult appended = AppendToFile(path, bytes);
-    // A write cut short (a full disk) must not leave half a trial at the end of the file.
-    if (!appended && QFileInfo(path).isFile()) {
-        if (!existed)
-            QFile::remove(path);
-        else if (QFileInfo(path).size() != before)
-            QFile::resize(path, before);
-    }
-    return appended;
+    // The whole file is replaced rather than appended to: Linux carries out a write page by
+    // page and a killed process stops it between two pages, so one write of a line that crosses
+    // a page of the file could leave half a trial at its end. A full disk leaves it as it was.
+    if (const auto fault = InjectedFault(path))
+        return FileResult::Failed(*fault);
+    return WriteFileAtomically(path,
+                               *old + MissingLineEnd(*old, format) + EncodeLines(lines, format));
 }
 
 // No line may hold a line break of its own or a character the file can't hold: it would come

@@ -56,10 +56,11 @@ FileResult RenameOver(const QString &from, const QString &to, const QString &bac
 // Appends the bytes in one write and flushes them to disk; creates the file when missing.
 FileResult AppendToFile(const QString &path, const QByteArray &bytes);
 
-// Appends lines in one write, so the file gains all of them or none, in the file's own encoding
-// and line end. A file whose last line has no line end (an append cut short) is given one
-// first, so the new lines start a line of their own; a write that fails part way is undone. A
-// line that holds a line break or a character the file's encoding has no code for is refused.
+// Adds lines at the end of the file in the file's own encoding and line end, replacing the file
+// in one step, so at every moment it has all of them or none, whatever stops the program. A file
+// whose last line has no line end is given one first, so the new lines start a line of their
+// own. A line that holds a line break or a character the file's encoding has no code for is
+// refused.
 FileResult AppendLines(const QString &path, const QStringList &lines);
 // The last line of the file has no complete line end.
 bool EndsWithoutLineEnd(const QString &path);
