@@ -2,15 +2,19 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -334,23 +338,101 @@ TEST_F(FlexGridTest, TopRowAndLeftColScrollAsFarAsTheGridCan)
 
 TEST_F(FlexGridTest, ColumnWidthsArePixelsAndOutliveTheCells)
 {
-    grid.SetColWidth(0, 27);
+    grid.SetColWidth(0, 60);
     grid.SetColWidth(3, 90);
     grid.SetColWidth(19, 45);
-    EXPECT_EQ(grid.ColWidth(0), 27);
+    EXPECT_EQ(grid.ColWidth(0), 60);
     EXPECT_EQ(grid.ColWidth(3), 90);
-    EXPECT_EQ(grid.verticalHeader()->width(), 27);
+    EXPECT_EQ(grid.verticalHeader()->width(), 60);
     EXPECT_EQ(grid.columnWidth(2), 90);
 
     grid.Clear();
     grid.SetRows(2);
     grid.SetCols(40);
     grid.SetRows(500);
-    EXPECT_EQ(grid.ColWidth(0), 27);
+    EXPECT_EQ(grid.ColWidth(0), 60);
     EXPECT_EQ(grid.ColWidth(3), 90);
     EXPECT_EQ(grid.ColWidth(19), 45);
-    EXPECT_EQ(grid.verticalHeader()->width(), 27);
+    EXPECT_EQ(grid.verticalHeader()->width(), 60);
     EXPECT_GT(grid.ColWidth(20), 0);
+}
+
+namespace {
+
+// Whether a header shows text whole in a section of the given width: the label's room is what
+// the style leaves inside the section, and what does not fit is clipped.
+bool ShowsWhole(const QHeaderView *header, const QString &text, int width, bool bold)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    QFont font = header->font();
+    font.setBold(bold);
+    option.rect = QRect(0, 0, width,
+                        header->orientation() == Qt::Horizontal ? header->height()
+                                                                : header->defaultSectionSize());
+    option.text = text;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text)) <= label.width();
+}
+
+} // namespace
+
+// Widths are given for another font: a column is drawn as wide as it was given, or as its
+// title needs if that is wider, and column 0 also shows every digit of the last row's number.
+TEST_F(FlexGridTest, NoTitleOrRowNumberIsCutOff)
+{
+    grid.SetRows(10002);
+    grid.SetTextMatrix(9991, 0, QStringLiteral("9991"));
+    grid.SetTextMatrix(10000, 0, QStringLiteral("10000"));
+    MakeCurrent(10000, 0);
+    grid.SetCellFontBold(true);
+
+    const struct
+    {
+        long col;
+        QString title;
+        int given;
+        bool bold;
+        bool titleFirst;
+    } cases[] = {
+        {0, QStringLiteral("Row"), 27, false, false},
+        {1, QStringLiteral("Trial Duration"), 60, false, false},
+        {2, QStringLiteral("Trial Duration"), 60, false, true},
+        {3, QStringLiteral("Gaze (10) Location"), 90, true, false},
+        {4, QStringLiteral("FV on"), 70, false, false},
+        {5, QString(), 40, false, true},
+        {6, QStringLiteral("Phase 1 Duration"), 40, false, true},
+    };
+    for (const auto &c : cases) {
+        const std::string name = std::to_string(c.col) + " " + c.title.toStdString();
+        if (!c.titleFirst)
+            grid.SetColWidth(c.col, c.given);
+        grid.SetTextMatrix(0, c.col, c.title);
+        MakeCurrent(0, c.col);
+        grid.SetCellFontBold(c.bold);
+        if (c.titleFirst)
+            grid.SetColWidth(c.col, c.given);
+
+        const QHeaderView *header = c.col == 0 ? grid.verticalHeader() : grid.horizontalHeader();
+        const int shown = c.col == 0 ? header->width() : header->sectionSize(int(c.col - 1));
+        EXPECT_EQ(grid.ColWidth(c.col), c.given) << name;
+        const auto showsAll = [&](int width) {
+            bool all = ShowsWhole(grid.horizontalHeader(), c.title, width, c.bold);
+            if (c.col == 0)
+                for (const QString &number : {QStringLiteral("9991"), QStringLiteral("10000")})
+                    all = all && ShowsWhole(header, number, width, true);
+            return all;
+        };
+        EXPECT_TRUE(showsAll(shown)) << name << " in " << shown;
+        if (showsAll(c.given))
+            EXPECT_EQ(shown, c.given) << name << ": fits as given";
+        else
+            EXPECT_GT(shown, c.given) << name;
+    }
+    grid.SetTopRow(9985);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.grab().save(
+        QDir(QStringLiteral(FOVELLE_TEST_OUTPUT)).filePath("flxResults-widths.png")));
 }
 
 TEST_F(FlexGridTest, TheCurrentCellsRectangleIsWhereTheCellIsDrawn)

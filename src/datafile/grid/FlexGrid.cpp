@@ -1,19 +1,21 @@
 #include "FlexGrid.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 FlexGrid::FlexGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new FlexGridModel(this))
-    , m_fixedColWidth(horizontalHeader()->defaultSectionSize())
+    , m_colWidths(std::size_t(m_model->Cols()), horizontalHeader()->defaultSectionSize())
 {
     setModel(m_model);
     // Cells are edited by the data log's own editor, and user input is turned into moves of
@@ -30,12 +32,23 @@ FlexGrid::FlexGrid(QWidget *parent)
     QHeaderView *fixedCol = verticalHeader();
     fixedCol->setSectionsClickable(false);
     fixedCol->setSectionResizeMode(QHeaderView::Fixed);
-    fixedCol->setFixedWidth(m_fixedColWidth);
+    fixedCol->setFixedWidth(m_colWidths[0]);
     const int rowHeight = fontMetrics().height() + 4;
     fixedCol->setMinimumSectionSize(rowHeight);
     fixedCol->setDefaultSectionSize(rowHeight);
     fixedCol->viewport()->installEventFilter(this);
     horizontalHeader()->setSectionsClickable(false);
+
+    connect(m_model, &FlexGridModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation == Qt::Horizontal)
+                    for (int section = first; section <= last; ++section)
+                        showColWidth(section + 1);
+            });
+    connect(m_model, &FlexGridModel::fixedCornerChanged, this, [this] { showColWidth(0); });
+    connect(m_model, &FlexGridModel::rowsInserted, this, &FlexGrid::showRowColWidth);
+    connect(m_model, &FlexGridModel::rowsRemoved, this, &FlexGrid::showRowColWidth);
+    showRowColWidth();
 
     // Cell (0, 0) sits in the view's corner, which draws no text of its own.
     m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
@@ -56,6 +69,7 @@ void FlexGrid::SetRows(long rows)
 void FlexGrid::SetCols(long cols)
 {
     m_model->SetCols(cols);
+    m_colWidths.resize(std::size_t(Cols()), horizontalHeader()->defaultSectionSize());
     keepCurrentCellInside();
 }
 
@@ -113,7 +127,7 @@ void FlexGrid::SetLeftCol(long col)
 int FlexGrid::ColWidth(long col) const
 {
     m_model->checkCol(col);
-    return col == 0 ? m_fixedColWidth : horizontalHeader()->sectionSize(int(col - 1));
+    return m_colWidths[std::size_t(col)];
 }
 
 void FlexGrid::SetColWidth(long col, int pixels)
@@ -121,13 +135,49 @@ void FlexGrid::SetColWidth(long col, int pixels)
     m_model->checkCol(col);
     if (pixels < 0)
         throw std::out_of_range("column width " + std::to_string(pixels) + " below 0");
+    m_colWidths[std::size_t(col)] = pixels;
+    showColWidth(col);
+}
+
+// The width a header cell needs to show text whole: the header draws its label inside a
+// margin on either side and its section line.
+int FlexGrid::textFits(const QString &text, bool bold) const
+{
+    if (text.isEmpty())
+        return 0;
+    QFont font = horizontalHeader()->font();
+    font.setBold(bold);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin + 2;
+}
+
+void FlexGrid::showColWidth(long col)
+{
+    const int given = m_colWidths[std::size_t(col)];
     if (col == 0) {
-        m_fixedColWidth = pixels;
-        verticalHeader()->setFixedWidth(pixels);
+        // Any row number may be bold, and a font's digits need not be equally wide.
+        int numbers = 0;
+        for (char digit = '0'; digit <= '9'; ++digit)
+            numbers = std::max(numbers, textFits(QString(m_rowDigits, QLatin1Char(digit)), true));
+        verticalHeader()->setFixedWidth(
+            std::max({given, textFits(TextMatrix(0, 0), m_model->CellFontBold(0, 0)), numbers}));
         updateGeometries();
     } else {
-        horizontalHeader()->resizeSection(int(col - 1), pixels);
+        horizontalHeader()->resizeSection(
+            int(col - 1),
+            std::max(given, textFits(TextMatrix(0, col), m_model->CellFontBold(0, col))));
     }
+}
+
+// Sized by the digits of the last row's number rather than by the cells, so a file of
+// thousands of rows is not measured row by row as it loads.
+void FlexGrid::showRowColWidth()
+{
+    const int digits = int(QString::number(Rows() - 1).size());
+    if (digits == m_rowDigits)
+        return;
+    m_rowDigits = digits;
+    showColWidth(0);
 }
 
 void FlexGrid::RemoveItem(long row)

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 
@@ -67,6 +68,9 @@ public:
     long LeftCol() const;
     void SetLeftCol(long col);
 
+    // The width a column was given. It is drawn no narrower than its title, and column 0 no
+    // narrower than the largest row number, in the grid's font: widths are often given for
+    // another font.
     int ColWidth(long col) const;
     void SetColWidth(long col, int pixels);
     Qt::Alignment ColAlignment(long col) const { return m_model->ColAlignment(col); }
@@ -112,6 +116,9 @@ private:
     QRect currentCellRect() const;
     bool rowHeaderEvent(QEvent *event);
     void paintCorner();
+    int textFits(const QString &text, bool bold) const;
+    void showColWidth(long col);
+    void showRowColWidth();
 
     FlexGridModel *m_model;
     QAbstractButton *m_corner = nullptr;
@@ -119,6 +126,8 @@ private:
     long m_col = 1;
     long m_rowSel = 1;
     long m_colSel = 1;
-    int m_fixedColWidth;
+    // Given widths, by grid column.
+    std::vector<int> m_colWidths;
+    int m_rowDigits = 0;
     Drag m_drag = Drag::None;
 };
