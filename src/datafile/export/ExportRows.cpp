@@ -3,6 +3,7 @@
 #include "ExportTitles.h"
 #include "GazePhases.h"
 #include "NumberText.h"
+#include "TrialLine.h"
 
 namespace {
 
@@ -21,19 +22,7 @@ public:
     void whole(long k, long value) { set(k, WholeToText(value)); }
     void single(long k, float value) { set(k, SingleToText(value)); }
 
-    QString line() const
-    {
-        qsizetype length = m_cells.size();
-        for (const QString &cell : m_cells)
-            length += cell.size();
-        QString line;
-        line.reserve(length);
-        for (const QString &cell : m_cells) {
-            line += cell;
-            line += QLatin1Char(',');
-        }
-        return line;
-    }
+    QString line() const { return DataLine(m_cells); }
 
 private:
     QStringList m_cells;
@@ -41,19 +30,9 @@ private:
 
 void FixedCells(Cells &cells, const TrialRecord &t)
 {
-    cells.whole(0, t.lRow);
-    cells.set(1, t.sMedia);
-    cells.set(2, t.sSubject);
-    cells.whole(3, t.lSubjNum);
-    cells.whole(4, t.lTrialNum);
-    cells.set(5, t.sCond1);
-    cells.set(6, t.sCond2);
-    cells.set(7, t.sCond3);
-    cells.set(8, t.sCond4);
-    cells.set(9, t.sOutcome);
-    cells.set(10, t.sTrialOnTC);
-    cells.whole(11, t.lTrialOnFr);
-    cells.whole(12, t.lTrialDuration);
+    const QStringList fields = TrialFixedFields(t);
+    for (long k = 0; k < fields.size(); ++k)
+        cells.set(k, fields[k]);
 }
 
 // Location at 13, onset and offset at `times`, duration after them; without an FV gaze only

@@ -21,30 +21,34 @@ long GazesToWrite(const OneBasedList<CodedEvent> &Gaze)
     return 0;
 }
 
+QStringList TrialFixedFields(const TrialRecord &t)
+{
+    return {WholeToText(t.lRow),
+            t.sMedia,
+            t.sSubject,
+            WholeToText(t.lSubjNum),
+            WholeToText(t.lTrialNum),
+            t.sCond1,
+            t.sCond2,
+            t.sCond3,
+            t.sCond4,
+            t.sOutcome,
+            t.sTrialOnTC,
+            WholeToText(t.lTrialOnFr),
+            WholeToText(t.lTrialDuration)};
+}
+
 QStringList TrialLineFields(const TrialRecord &t, const TaskLayout &layout, long G_lFVDwell,
                             long gazes)
 {
     // A found FV gaze lasts at least 100 ms; anything else is no FV gaze.
     const bool hasFV = t.FVGaze.sngDur > 0;
-    QStringList fields = {WholeToText(t.lRow),
-                          t.sMedia,
-                          t.sSubject,
-                          WholeToText(t.lSubjNum),
-                          WholeToText(t.lTrialNum),
-                          t.sCond1,
-                          t.sCond2,
-                          t.sCond3,
-                          t.sCond4,
-                          t.sOutcome,
-                          t.sTrialOnTC,
-                          WholeToText(t.lTrialOnFr),
-                          WholeToText(t.lTrialDuration),
-                          hasFV ? t.FVGaze.sLocation : QString(),
-                          hasFV ? WholeToText(t.FVGaze.lOn) : QString(),
-                          hasFV ? WholeToText(t.FVGaze.lOff) : QString(),
-                          hasFV ? SingleToText(t.FVGaze.sngDur) : QStringLiteral("0"),
-                          WholeToText(t.lFixCount),
-                          WholeToText(t.lGazeCount)};
+    QStringList fields = TrialFixedFields(t);
+    fields << (hasFV ? t.FVGaze.sLocation : QString())
+           << (hasFV ? WholeToText(t.FVGaze.lOn) : QString())
+           << (hasFV ? WholeToText(t.FVGaze.lOff) : QString())
+           << (hasFV ? SingleToText(t.FVGaze.sngDur) : QStringLiteral("0"))
+           << WholeToText(t.lFixCount) << WholeToText(t.lGazeCount);
     if (layout.G_bGolfTask)
         fields << QString() << (layout.G_bDoFVDwellTime ? WholeToText(G_lFVDwell) : QString());
     for (long i = 1; i <= layout.G_lNumberOfMotorPhases; ++i) {
@@ -62,8 +66,15 @@ QStringList TrialLineFields(const TrialRecord &t, const TaskLayout &layout, long
 
 QString DataLine(const QStringList &fields)
 {
-    QString line;
+    // One allocation: an export writes ten thousand lines of two hundred fields.
+    qsizetype length = fields.size();
     for (const QString &field : fields)
-        line += field + QLatin1Char(',');
+        length += field.size();
+    QString line;
+    line.reserve(length);
+    for (const QString &field : fields) {
+        line += field;
+        line += QLatin1Char(',');
+    }
     return line;
 }

@@ -12,6 +12,9 @@
 // gaze it is shown for.
 long GazesToWrite(const OneBasedList<CodedEvent> &Gaze);
 
+// The trial's first 13 columns, row number to trial duration, as its line holds them.
+QStringList TrialFixedFields(const TrialRecord &trial);
+
 // The fields of a trial's line, in column order: the fixed columns (with the golf columns 19
 // and 20 for a golf task), four per motor phase, five per gaze for the first `gazes` gazes.
 QStringList TrialLineFields(const TrialRecord &trial, const TaskLayout &layout, long G_lFVDwell,
