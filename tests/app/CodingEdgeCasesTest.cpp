@@ -61,9 +61,9 @@ TEST_F(CodingEdges, LiveRowEventCellsStayEmptyUntilTheirFramesAreMarked)
         {'m', 2, nullptr, 0, -1, {"", "", "500", "1500"}},
         {'m', 2, "cmdMotor_0", 33, -1, {"Release", "100", "500", "400"}},
         // Gaze 1's onset at frame 0 is shown; its duration only once it is not 0.
-        // The trial reset of the opening left gaze 1 untyped; nothing applied a type since.
-        {'g', 1, "cmdGaze_0", 0, -1, {"", "", "-1000", "", ""}},
-        {'g', 1, "cmdGaze_1", 29, -1, {"", "", "-1000", "0", "1000"}},
+        // The press gives gaze 1 what the chooser shows since its loading.
+        {'g', 1, "cmdGaze_0", 0, -1, {"Fixation", "Rim*", "-1000", "", ""}},
+        {'g', 1, "cmdGaze_1", 29, -1, {"Fixation", "Rim*", "-1000", "0", "1000"}},
         {'g', 2, "cmdGaze_0", 0, 2, {"Fixation", "Floor", "", "", ""}},
         {'g', 2, "cmdGaze_0", 30, -1, {"Fixation", "Floor", "0", "", ""}},
     };

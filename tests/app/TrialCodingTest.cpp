@@ -112,10 +112,9 @@ TEST_F(CodingWindow, GazeMarksTheChooserTheLiveRowAndTheMeasure)
     EXPECT_EQ(t.Gaze[1].sngDur, 333);
     EXPECT_EQ(Text("txtGazeFrame_1"), "41");
     EXPECT_EQ(Text("txtGazeResult_0"), "333");
-    // The chooser was loaded before the trial reset of the opening, so the reset's new gaze
-    // has no type yet.
-    EXPECT_EQ(t.Gaze[1].sType, "");
-    EXPECT_EQ(LiveCells(firstGaze, 5), QStringList({"", "", "33", "367", "333"}));
+    // The press gives the gaze what the chooser shows: "Fixation" and, from its loading, the
+    // first location.
+    EXPECT_EQ(LiveCells(firstGaze, 5), QStringList({"Fixation", "Rim*", "33", "367", "333"}));
 
     Chooser()->optGazeType(1)->click();
     EXPECT_EQ(t.Gaze[1].sType, "Tracking");
@@ -199,7 +198,7 @@ TEST_F(CodingWindow, AGazeWithAMissingPartIsAskedAboutBeforeTheMeasure)
     Find<QPushButton>("cmdComputeFV")->click();
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_EQ(dialogs.messageTexts()[0],
-              "The following information is missing: \r\n\r\nGaze: 2 Type, Location, Offset, "
+              "The following information is missing: \r\n\r\nGaze: 2 Location, Offset, "
               "Duration,\r\n\r\n"
               "Failure to fix may result in incorrect \"Fovelle\" or \"Fix Count\" "
               "Calculation\r\n\r\nDo you want to fix missing data?");
@@ -383,4 +382,51 @@ TEST_F(CodingWindow, TheDataLogAndTheChooserGoDownWithTheMainWindow)
     EXPECT_TRUE(window.frmResults().isVisible());
     ASSERT_TRUE(window.chooser().IsLoaded());
     EXPECT_TRUE(Chooser()->isVisible());
+}
+
+// Whatever left the chooser showing a choice (an earlier trial, its loading before the phases
+// were coded, the gaze before), a gaze press never leaves the trial holding something else.
+TEST_F(CodingWindow, TheChoiceTheChooserShowsIsTheChoiceTheGazeHolds)
+{
+    Open("h264-mp4", 120);
+    TrialRecord &t = window.trial().G_CurrentTrial;
+    const auto expectShownIsHeld = [&](long k, const char *type, const char *location) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(t.Gaze[k].sType, type);
+        EXPECT_EQ(t.Gaze[k].sLocation, location);
+        EXPECT_TRUE(Chooser()->optGazeType(GazeTypeIndex(t.Gaze[k].sType))->isChecked());
+        EXPECT_EQ(Chooser()->cboLocations()->currentText(), t.Gaze[k].sLocation);
+    };
+
+    // Loaded by a press before the phases are coded, it shows "Fixation" and the first
+    // location, and applies neither.
+    MarkAt(20, "cmdGaze_0");
+    CodePhases(30, 34, 35);
+    CodeGaze(1, 31, 40);
+    expectShownIsHeld(1, "Fixation", "Rim*");
+
+    // The next gaze starts with no location and the type still set.
+    Chooser()->optGazeType(1)->click();
+    ChooseLocation(1);
+    GazeNumber()->setValue(2);
+    CodeGaze(2, 41, 50);
+    expectShownIsHeld(2, "Tracking", "");
+
+    // A coded gaze keeps what it holds.
+    ChooseLocation(2);
+    GazeNumber()->setValue(1);
+    MarkAt(42, "cmdGaze_1");
+    expectShownIsHeld(1, "Tracking", "Backboard");
+
+    // The reset empties the trial, not the chooser: the next trial's first gaze takes what it
+    // shows, and the measure finds nothing missing.
+    dialogs.Answer(MessageAnswer::Ok);
+    Find<QPushButton>("cmdReset")->click();
+    ASSERT_EQ(t.Gaze[1].sLocation, "");
+    CodePhases(30, 34, 35);
+    CodeGaze(1, 31, 40);
+    expectShownIsHeld(1, "Tracking", "Backboard");
+    Find<QPushButton>("cmdComputeFV")->click();
+    for (const QString &text : dialogs.messageTexts())
+        EXPECT_FALSE(text.contains("missing")) << text.toStdString();
 }

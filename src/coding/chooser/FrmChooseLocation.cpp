@@ -349,6 +349,13 @@ void FrmChooseLocation::ClearLocationText()
     m_cboLocations->setEditText(QString());
 }
 
+void FrmChooseLocation::TakeShownChoice()
+{
+    const CodedEvent *gaze = SelectedGaze();
+    if (gaze && gaze->sLocation.isEmpty())
+        OKButton_Click();
+}
+
 void FrmChooseLocation::ShowGazeOnly(const CodedEvent &gaze)
 {
     m_cboLocations->setEditText(gaze.sLocation);

@@ -44,6 +44,10 @@ public:
     void FollowSelectedGaze();
     // Gaze selection of the position after the last gaze.
     void ClearLocationText();
+    // A gaze press has coded the selected gaze: one without a location yet takes the type and
+    // the location on show, so the choice on the screen is the one the trial saves, also when
+    // it was left from an earlier gaze or trial.
+    void TakeShownChoice();
     // The task manager's refill after an edit of the active task's locations.
     void RefillLocations();
 

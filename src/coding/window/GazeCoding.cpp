@@ -44,6 +44,9 @@ void TrialCoding::cmdGaze_Click(short index)
             }
             m_controls.udGazeNum->setMaximum(int(trial.Gaze.count() + 1));
         }
+        if (FrmChooseLocation *chooser = m_chooser.frmChooseLocation();
+            chooser && m_trial.G_bMotorPhasesCoded)
+            chooser->TakeShownChoice();
     });
     m_trial.G_bMotorCoding = false;
     UpdateFlexGrid(short(m_layout.G_lFirstMotorColumn - 1),
