@@ -22,6 +22,8 @@ PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
     , m_failed(std::move(failed))
     , m_cache(cacheBytes)
 {
+    if (FramePtr first = m_decoder->TakeFirstFrame())
+        m_cache.insert(0, std::move(first), 0);
     m_thread = std::thread([this] { Work(); });
 }
 

@@ -114,8 +114,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     decoder->m_packet.reset(av_packet_alloc());
     // A file whose first frame can't be decoded is no video to code on. The frame's own size
     // holds where the stream's header said none (a transport stream joined in the middle).
-    FramePtr first;
-    if (!decoder->SeekToFrame(0) || decoder->DecodeNext(first) != 0)
+    // The decoder is drained after frame 0's packet instead of being fed one packet for each of
+    // its threads first, so the opening reads little more of the file than that frame.
+    FramePtr &first = decoder->m_first;
+    if (!decoder->Seek(0, false, decoder->m_index.decodeIndex[0]) ||
+        decoder->DecodeNext(first) != 0)
         return fail(QStringLiteral("the first frame can't be decoded"));
     decoder->m_index.width = first->width;
     decoder->m_index.height = first->height;
@@ -141,9 +144,10 @@ bool VideoDecoder::ReachesByDecodingOn(long n) const
     return start <= m_lastOutput + 1 || n - m_lastOutput <= n - start + kSeekOverhead;
 }
 
-bool VideoDecoder::SeekToFrame(long n, bool fast)
+bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
 {
     m_skipBefore = fast && m_canSkip ? n : -1;
+    m_drainAfter = drainAfter;
     const long start = m_index.startFrame[std::size_t(n)];
     const long target = m_index.startPacket[std::size_t(n)];
     const IndexedPacket &key = m_index.packets[std::size_t(target)];
@@ -220,6 +224,10 @@ bool VideoDecoder::SendPending()
     if (result == AVERROR(EAGAIN))
         return true; // kept in hand; sent again after the next frame is taken
     av_packet_unref(m_packet.get());
+    if (m_cursor == m_drainAfter) {
+        m_draining = true;
+        avcodec_send_packet(m_codec.get(), nullptr);
+    }
     return result >= 0 || result == AVERROR_INVALIDDATA;
 }
 

@@ -28,7 +28,7 @@ public:
     // Starts decoding again at the keyframe that frame n is decoded from. With fast set, the
     // pictures shown before n that no other picture refers to are not decoded at all: the
     // way to n is shorter, but they don't come out.
-    bool SeekToFrame(long n, bool fast = false);
+    bool SeekToFrame(long n, bool fast = false) { return Seek(n, fast, -1); }
     // The next frame in presentation order, with its index; -1 at the end or on failure.
     long DecodeNext(FramePtr &frame);
 
@@ -37,8 +37,13 @@ public:
     long lastOutput() const { return m_lastOutput; }
     bool ReachesByDecodingOn(long n) const;
 
+    // Frame 0 as the opening decoded it, once: showing it first costs no second decode.
+    FramePtr TakeFirstFrame() { return std::move(m_first); }
+
 private:
     VideoDecoder() = default;
+    // With drainAfter a packet, the decoder is drained once that packet is sent.
+    bool Seek(long n, bool fast, long drainAfter);
     bool ReadNextPacket();
     bool SendPending();
 
@@ -49,10 +54,12 @@ private:
     int m_rotation = 0;
     FrameIndex m_index;
     PacketPtr m_packet;
+    FramePtr m_first;
     long m_cursor = -1; // decode index of the packet last read
     long m_validFrom = 0;
     long m_lastOutput = -1;
     long m_skipBefore = -1; // pictures shown before this one that nothing refers to are skipped
+    long m_drainAfter = -1;
     bool m_canSkip = false; // the codec tells pictures that nothing refers to by itself
     bool m_positioned = false;
     bool m_draining = false;
