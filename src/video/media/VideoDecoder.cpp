@@ -138,7 +138,9 @@ AVRational VideoDecoder::sampleAspectRatio() const
 
 bool VideoDecoder::ReachesByDecodingOn(long n) const
 {
-    if (!m_positioned || m_draining || n <= m_lastOutput || n < m_validFrom)
+    // Pictures before the target of a fast seek that nothing refers to are never decoded: a
+    // frame there, asked for before that target came, has to be sought afresh.
+    if (!m_positioned || m_draining || n <= m_lastOutput || n < m_validFrom || n < m_skipBefore)
         return false;
     const long start = m_index.startFrame[std::size_t(n)];
     return start <= m_lastOutput + 1 || n - m_lastOutput <= n - start + kSeekOverhead;
