@@ -31,6 +31,16 @@ AVBufferRef *AllocateOnHugePages(std::size_t size)
 
 } // namespace
 
+std::size_t FrameBytes(const AVFrame *frame)
+{
+    std::size_t bytes = 0;
+    for (const AVBufferRef *buffer : frame->buf) {
+        if (buffer)
+            bytes += buffer->size;
+    }
+    return bytes;
+}
+
 FrameBufferPool::~FrameBufferPool()
 {
     // Frames still in use keep their buffers; the pool goes when the last one is returned.
@@ -50,13 +60,24 @@ void FrameBufferPool::AttachTo(AVCodecContext *codec)
 #endif
 }
 
+// Called from Buffer only, with the pool's lock held.
+AVBufferRef *FrameBufferPool::Allocate(void *pool, std::size_t size)
+{
+    AVBufferRef *buffer = AllocateOnHugePages(size);
+    if (buffer)
+        static_cast<FrameBufferPool *>(pool)->m_bytes += size;
+    return buffer;
+}
+
 AVBufferRef *FrameBufferPool::Buffer(std::size_t size)
 {
     std::lock_guard lock(m_mutex);
     if (!m_pool || m_size != size) {
+        // The buffers of the size before go as their frames are released.
         av_buffer_pool_uninit(&m_pool);
-        m_pool = av_buffer_pool_init(size, [](size_t bytes) { return AllocateOnHugePages(bytes); });
+        m_pool = av_buffer_pool_init2(size, this, &FrameBufferPool::Allocate, nullptr);
         m_size = size;
+        m_bytes = 0;
     }
     return m_pool ? av_buffer_pool_get(m_pool) : nullptr;
 }

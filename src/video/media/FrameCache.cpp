@@ -1,9 +1,6 @@
 #include "FrameCache.h"
 
-extern "C" {
-#include <libavutil/imgutils.h>
-}
-
+#include <algorithm>
 #include <cstdlib>
 
 const AVFrame *FrameCache::get(long n) const
@@ -12,17 +9,23 @@ const AVFrame *FrameCache::get(long n) const
     return found == m_frames.end() ? nullptr : found->second.get();
 }
 
-std::size_t FrameCache::SizeOf(const AVFrame *frame)
-{
-    const int size =
-        av_image_get_buffer_size(AVPixelFormat(frame->format), frame->width, frame->height, 1);
-    return size > 0 ? std::size_t(size) : 1;
-}
-
 long FrameCache::capacityFor(const AVFrame *frame) const
 {
-    const long frames = long(m_budget / SizeOf(frame));
+    const long frames = long(m_budget / std::max<std::size_t>(FrameBytes(frame), 1));
     return frames < 4 ? 4 : frames;
+}
+
+std::map<long, FramePtr>::iterator FrameCache::farthestFrom(long position)
+{
+    const auto first = m_frames.begin();
+    const auto last = std::prev(m_frames.end());
+    return std::labs(first->first - position) > std::labs(last->first - position) ? first : last;
+}
+
+void FrameCache::drop(std::map<long, FramePtr>::iterator frame)
+{
+    m_bytes -= FrameBytes(frame->second.get());
+    m_frames.erase(frame);
 }
 
 bool FrameCache::makeRoom(std::size_t incoming, long n, long position)
@@ -30,15 +33,11 @@ bool FrameCache::makeRoom(std::size_t incoming, long n, long position)
     while (m_bytes + incoming > m_budget) {
         if (m_frames.empty())
             return false;
-        const auto first = m_frames.begin();
-        const auto last = std::prev(m_frames.end());
-        const auto farthest =
-            std::labs(first->first - position) > std::labs(last->first - position) ? first : last;
+        const auto farthest = farthestFrom(position);
         // Nothing nearer the position is given up for a frame farther from it.
         if (std::labs(n - position) >= std::labs(farthest->first - position))
             return false;
-        m_bytes -= SizeOf(farthest->second.get());
-        m_frames.erase(farthest);
+        drop(farthest);
     }
     return true;
 }
@@ -47,7 +46,7 @@ void FrameCache::insert(long n, FramePtr frame, long position)
 {
     if (contains(n))
         return;
-    const std::size_t size = SizeOf(frame.get());
+    const std::size_t size = FrameBytes(frame.get());
     if (!makeRoom(size, n, position))
         return;
     m_bytes += size;
@@ -58,4 +57,11 @@ void FrameCache::clear()
 {
     m_frames.clear();
     m_bytes = 0;
+}
+
+void FrameCache::setBudget(std::size_t budgetBytes, long position)
+{
+    m_budget = budgetBytes;
+    while (m_bytes > m_budget)
+        drop(farthestFrom(position));
 }

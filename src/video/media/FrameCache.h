@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FfmpegPointers.h"
+#include "FrameBufferPool.h"
 
 #include <cstddef>
 #include <map>
@@ -19,6 +20,8 @@ public:
     const AVFrame *get(long n) const;
     void insert(long n, FramePtr frame, long position);
     void clear();
+    // A new budget; the frames farthest from the position go until the rest fit in it.
+    void setBudget(std::size_t budgetBytes, long position);
 
     std::size_t bytes() const { return m_bytes; }
     std::size_t budget() const { return m_budget; }
@@ -26,7 +29,8 @@ public:
     long capacityFor(const AVFrame *frame) const;
 
 private:
-    static std::size_t SizeOf(const AVFrame *frame);
+    std::map<long, FramePtr>::iterator farthestFrom(long position);
+    void drop(std::map<long, FramePtr>::iterator frame);
     bool makeRoom(std::size_t incoming, long n, long position);
 
     std::size_t m_budget;

@@ -24,7 +24,8 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
     // Pictures of the file before must not reach the window of this one.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     delete m_window.data();
-    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(path, reason);
+    std::unique_ptr<VideoDecoder> decoder =
+        VideoDecoder::Open(path, reason, PlaybackEngine::DecoderShare(m_cacheBytes));
     if (!decoder)
         return false;
     m_window = new VideoWindow(decoder->shownSize());

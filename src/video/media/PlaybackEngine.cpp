@@ -9,6 +9,13 @@ namespace {
 // While playing, the engine looks at the clock at least this often.
 constexpr auto kPlayTick = std::chrono::milliseconds(4);
 
+// The converted pictures the engine keeps: the one on show and one each way.
+constexpr std::size_t kPictures = 3;
+
+// The cache holds at least the frame on show, the two after it and the one before, whatever
+// the budget: a step either way then needs no decode.
+constexpr std::size_t kFramesAround = 4;
+
 } // namespace
 
 PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
@@ -20,8 +27,10 @@ PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
     , m_clock(std::move(clock))
     , m_sink(std::move(sink))
     , m_failed(std::move(failed))
+    , m_budget(cacheBytes)
     , m_cache(cacheBytes)
 {
+    Rebudget();
     if (FramePtr first = m_decoder->TakeFirstFrame())
         m_cache.insert(0, std::move(first), 0);
     m_thread = std::thread([this] { Work(); });
@@ -189,6 +198,28 @@ QImage PlaybackEngine::Picture(long n, const AVFrame *frame, QSize size)
     return m_converter.Convert(frame, m_decoder->sampleAspectRatio(), area, m_decoder->rotation());
 }
 
+// What the budget leaves the cache, for pictures converted at the window's present size.
+void PlaybackEngine::Rebudget()
+{
+    const QSize area = m_picturesSize.isEmpty() ? m_decoder->shownSize() : m_picturesSize;
+    const QSize picture = FittedSize(QSize(m_index.width, m_index.height),
+                                     m_decoder->sampleAspectRatio(), area, m_decoder->rotation());
+    const std::size_t held = m_decoder->ownPictureBytes() + kPictures *
+                                                                std::size_t(picture.width()) *
+                                                                std::size_t(picture.height()) * 4;
+    const std::size_t least = m_shown ? kFramesAround * FrameBytes(m_shown.get()) : 0;
+    m_cache.setBudget(std::max(held < m_budget ? m_budget - held : 0, least), m_shownIndex);
+}
+
+void PlaybackEngine::Keep(long n, const QImage &picture)
+{
+    m_pictures[n] = picture;
+    std::size_t bytes = 0;
+    for (const auto &kept : m_pictures)
+        bytes += std::size_t(kept.second.sizeInBytes());
+    m_convertedPeak = std::max<std::size_t>(m_convertedPeak, bytes);
+}
+
 void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
 {
     if (frame != m_shown.get())
@@ -197,21 +228,25 @@ void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
         m_direction = n > m_shownIndex ? 1 : -1;
     m_shownIndex = n;
     m_shownSize = size;
-    m_sink(n, Picture(n, m_shown.get(), size));
-    std::erase_if(m_pictures, [&](const auto &entry) { return std::labs(entry.first - n) != 1; });
+    if (size != m_picturesSize) {
+        m_pictures.clear();
+        m_picturesSize = size;
+        Rebudget();
+    }
+    // The picture shown before stays when it is a neighbour now.
+    std::erase_if(m_pictures, [&](const auto &entry) { return std::labs(entry.first - n) > 1; });
+    const QImage picture = Picture(n, m_shown.get(), size);
+    Keep(n, picture);
+    m_sink(n, picture);
 }
 
 // Converts the frames one step away, when they are decoded and not converted yet.
 bool PlaybackEngine::PrepareNeighbours(long position)
 {
-    if (m_picturesSize != m_shownSize) {
-        m_pictures.clear();
-        m_picturesSize = m_shownSize;
-    }
     for (long k : {position + m_direction, position - m_direction}) {
         const AVFrame *frame = m_cache.get(k);
         if (frame && !m_pictures.count(k)) {
-            m_pictures[k] = Picture(k, frame, m_shownSize);
+            Keep(k, Picture(k, frame, m_shownSize));
             return true;
         }
     }

@@ -20,6 +20,10 @@
 // only states what it wants (a frame, play, pause, a rate, a size) and never waits for a
 // decode: a burst of requests merges into the last one. While paused the engine fills its
 // cache around the position, so a step either way is usually a frame already decoded.
+//
+// One memory budget holds every picture of the video: the decoder's own (its frame threads'
+// and those the stream refers back to), the pictures converted for the window, and the cache,
+// which gets the rest.
 class PlaybackEngine
 {
 public:
@@ -29,6 +33,8 @@ public:
     using FailureSink = std::function<void(long frame)>;
 
     static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
+    // The part of the budget the decoder's own pictures may take (VideoDecoder::Open).
+    static constexpr std::size_t DecoderShare(std::size_t budget) { return budget / 2; }
 
     PlaybackEngine(std::unique_ptr<VideoDecoder> decoder, std::shared_ptr<MediaClock> clock,
                    std::size_t cacheBytes, FrameSink sink, FailureSink failed);
@@ -47,6 +53,8 @@ public:
     void SetDisplaySize(QSize size);
     // Frames decoded so far and frames skipped at play because they were late.
     long decodedFrames() const { return m_decoded; }
+    // The most memory the decoded and the converted pictures have taken: within the budget.
+    std::size_t peakPictureMemory() const { return m_decoder->pictureMemory() + m_convertedPeak; }
 
 private:
     enum class Step { Busy, Tick, Idle };
@@ -69,6 +77,8 @@ private:
     void Show(long n, const AVFrame *frame, QSize size);
     QImage Picture(long n, const AVFrame *frame, QSize size);
     bool PrepareNeighbours(long position);
+    void Keep(long n, const QImage &picture);
+    void Rebudget();
     void Changed();
     void Failed(long frame, unsigned generation);
 
@@ -78,6 +88,7 @@ private:
     std::shared_ptr<MediaClock> m_clock;
     FrameSink m_sink;
     FailureSink m_failed;
+    const std::size_t m_budget;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -91,12 +102,13 @@ private:
     FramePtr m_shown; // the frame on show, kept for a new window size whatever the cache drops
     long m_shownIndex = -1;
     QSize m_shownSize;
-    // The next and the previous frame, already converted for the window: a step then only
-    // hands over a picture.
+    // The frame on show and the next and the previous one, converted for the window: a step
+    // then only hands over a picture.
     std::map<long, QImage> m_pictures;
     QSize m_picturesSize;
     long m_direction = 1; // of the last step: that neighbour is prepared first
     std::atomic<long> m_decoded{0};
+    std::atomic<std::size_t> m_convertedPeak{0};
 
     std::thread m_thread;
 };

@@ -1,5 +1,7 @@
 #include "VideoDecoder.h"
 
+#include "FrameThreads.h"
+
 extern "C" {
 #include <libavutil/avstring.h>
 #include <libavutil/display.h>
@@ -11,7 +13,6 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -54,7 +55,8 @@ constexpr long kSeekOverhead = 8;
 
 } // namespace
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *reason)
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *reason,
+                                                 std::size_t pictureShare)
 {
     auto fail = [&](const QString &why) {
         if (reason)
@@ -96,8 +98,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
 
     decoder->m_codec.reset(avcodec_alloc_context3(codec));
     AVCodecContext *context = decoder->m_codec.get();
-    avcodec_parameters_to_context(context, format->streams[decoder->m_stream]->codecpar);
-    context->thread_count = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    const AVCodecParameters *stream = format->streams[decoder->m_stream]->codecpar;
+    avcodec_parameters_to_context(context, stream);
+    context->thread_count = FrameThreads(stream, pictureShare);
     context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     decoder->m_buffers.AttachTo(context);
     if ((result = avcodec_open2(context, codec, nullptr)) < 0)
@@ -122,6 +125,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
         return fail(QStringLiteral("the first frame can't be decoded"));
     decoder->m_index.width = first->width;
     decoder->m_index.height = first->height;
+    const int threads = context->active_thread_type & FF_THREAD_FRAME ? context->thread_count : 1;
+    decoder->m_ownPictureBytes =
+        std::size_t(threads + StreamHeldPictures(stream)) * FrameBytes(first.get());
     return decoder;
 }
 

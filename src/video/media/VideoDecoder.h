@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 // Decodes one video file frame by frame in presentation order. Frames are named by their
@@ -15,7 +17,10 @@
 class VideoDecoder
 {
 public:
-    static std::unique_ptr<VideoDecoder> Open(const QString &path, QString *reason);
+    // pictureShare: the memory the decoder's own pictures may take; fewer frame threads are
+    // run where theirs would take more.
+    static std::unique_ptr<VideoDecoder> Open(const QString &path, QString *reason,
+                                              std::size_t pictureShare = SIZE_MAX);
 
     const FrameIndex &index() const { return m_index; }
     AVRational sampleAspectRatio() const;
@@ -24,6 +29,11 @@ public:
     int rotation() const { return m_rotation; }
     // The size of the picture as it is shown, turned.
     QSize shownSize() const;
+    // The most memory the pictures the decoder holds for itself take (those of its frame
+    // threads and those the stream refers back to), besides the frame it hands out.
+    std::size_t ownPictureBytes() const { return m_ownPictureBytes; }
+    // The memory of every picture decoded, wherever it is held, at its most.
+    std::size_t pictureMemory() const { return m_buffers.bytes(); }
 
     // Starts decoding again at the keyframe that frame n is decoded from. With fast set, the
     // pictures shown before n that no other picture refers to are not decoded at all: the
@@ -52,6 +62,7 @@ private:
     CodecContextPtr m_codec;
     int m_stream = -1;
     int m_rotation = 0;
+    std::size_t m_ownPictureBytes = 0;
     FrameIndex m_index;
     PacketPtr m_packet;
     FramePtr m_first;

@@ -1,0 +1,88 @@
+#include "PlaybackEngine.h"
+#include "FakeClock.h"
+#include "TestVideos.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An engine on a test video, told what the sinks receive.
+struct Engine
+{
+    explicit Engine(std::size_t budget)
+    {
+        QString reason;
+        auto decoder = VideoDecoder::Open(TestVideo("h264-mp4", 300, QSize(640, 360)), &reason,
+                                          PlaybackEngine::DecoderShare(budget));
+        EXPECT_TRUE(decoder) << reason.toStdString();
+        if (decoder)
+            engine = std::make_unique<PlaybackEngine>(
+                std::move(decoder), clock, budget,
+                [this](long frame, const QImage &) { shown = frame; }, [](long) {});
+    }
+
+    // Waits until frame n is shown and the engine has nothing more to decode around it.
+    bool Settle(long n)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        long decoded = -1;
+        QElapsedTimer still;
+        still.start();
+        while (timer.elapsed() < 20000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (shown != n || engine->decodedFrames() != decoded) {
+                decoded = engine->decodedFrames();
+                still.restart();
+            } else if (still.elapsed() > 300) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::atomic<long> shown{-1};
+    std::unique_ptr<PlaybackEngine> engine;
+};
+
+} // namespace
+
+// Whatever is asked of it, every picture the engine's video has decoded or converted, in the
+// decoder, the cache or for the window, stays within the one budget, and what the budget
+// leaves the cache still serves a step either way without a decode.
+TEST(PlaybackEngine, EveryPictureOfTheVideoStaysWithinTheBudget)
+{
+    const std::size_t budget = 12u << 20;
+    Engine video(budget);
+    ASSERT_TRUE(video.engine);
+    PlaybackEngine &engine = *video.engine;
+    engine.SetDisplaySize(QSize(640, 360));
+    ASSERT_TRUE(video.Settle(0));
+    for (long n : {150L, 40L, 299L, 120L, 119L, 118L, 200L, 201L}) {
+        engine.SetTarget(n);
+        ASSERT_TRUE(video.Settle(n)) << n;
+        EXPECT_LE(engine.peakPictureMemory(), budget) << "at frame " << n;
+    }
+    const long decoded = engine.decodedFrames();
+    engine.SetTarget(200);
+    ASSERT_TRUE(video.Settle(200));
+    engine.SetTarget(201);
+    ASSERT_TRUE(video.Settle(201));
+    EXPECT_EQ(engine.decodedFrames(), decoded) << "a step within the cache decodes nothing";
+
+    engine.Run();
+    for (int i = 0; i < 30; ++i) {
+        video.clock->advance(0.04);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    engine.Pause(video.shown);
+    ASSERT_TRUE(video.Settle(video.shown));
+    EXPECT_LE(engine.peakPictureMemory(), budget) << "after play";
+}
