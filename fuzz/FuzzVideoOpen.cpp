@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString reason;
     if (!graph.RenderFile(path, &reason))
         return 0;
+    // The same input always reaches the same frames: the whole file is indexed first.
+    graph.WaitForIndex(60000);
     const long frames = graph.FrameCount();
     const double frame = graph.AvgTimePerFrame();
     for (const long n : {0L, frames / 2, frames - 1, frames / 2 - 1, frames / 2}) {

@@ -138,7 +138,6 @@ void GameLoop::CreateGameResultFile()
 
 bool GameLoop::PlayTrials()
 {
-    const long durationMs = RoundToLong(m_media.Duration() * 1000);
     m_frameDuration = float(m_media.FrameDuration());
     std::size_t orderIndex = 0;
     long phase = 0;
@@ -146,7 +145,9 @@ bool GameLoop::PlayTrials()
     long row = 0;
     const long start = m_clock.timeGetTime();
     for (;;) {
-        if (m_clock.timeGetTime() > start + durationMs + kTimeLimitExtraMs)
+        // The duration grows while the rest of the video is still being indexed.
+        if (m_clock.timeGetTime() >
+            start + RoundToLong(m_media.Duration() * 1000) + kTimeLimitExtraMs)
             return false;
         m_context.ProcessEvents();
         if (!G_bGameON || !m_media.IsOpen() || m_windowClosing)

@@ -14,6 +14,7 @@ QString TestVideo(const QString &preset, int frames, QSize size)
     if (size.isValid())
         name += QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
     const QString extension = preset.endsWith("avi")   ? "avi"
+                              : preset.endsWith("mkv") ? "mkv"
                               : preset.endsWith("-ps") ? "mpg"
                               : preset.contains("-ts") ? "ts"
                               : preset == "wmv2"       ? "wmv"

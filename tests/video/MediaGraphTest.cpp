@@ -76,6 +76,8 @@ const Case kCases[] = {
     {"mpeg4-packed-avi", 90, {}},
     {"h264-avi", 90, {}},
     {"mpeg2-ps", 90, {}},
+    {"h264-mkv", 90, {}},
+    {"h264-ts", 90, {}},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "FrameIndex.h"
 
 #include "Mpeg4Pictures.h"
-#include "PictureOrder.h"
+#include "PacketScan.h"
 #include "SampleTable.h"
 
 #include <QFileInfo>
@@ -10,12 +10,6 @@
 #include <numeric>
 
 namespace {
-
-// A packet cut short (the file ends inside it) has no picture to show.
-bool CarriesPicture(const AVPacket *packet)
-{
-    return packet->size > 0 && !(packet->flags & (AV_PKT_FLAG_DISCARD | AV_PKT_FLAG_CORRUPT));
-}
 
 // The pictures that decode: none before the first keyframe, whose references are missing
 // (a recording that starts in the middle of a stream), nor those shown before it but decoded
@@ -49,18 +43,6 @@ void KeepDecodable(const std::vector<IndexedPacket> &packets, std::vector<long> 
     }
 }
 
-bool MayReorder(const AVStream *stream)
-{
-    return stream->codecpar->video_delay > 0;
-}
-
-// AVI keeps no presentation times; what the demuxer reports as pts is a guess from decode
-// order, wrong by a frame around B frames.
-bool TimestampsAreDecodeOrder(const AVFormatContext *format)
-{
-    return std::string_view(format->iformat->name) == "avi";
-}
-
 double NominalFrameDuration(const AVFormatContext *format, const AVStream *stream,
                             const FrameIndex &index)
 {
@@ -89,67 +71,12 @@ double NominalFrameDuration(const AVFormatContext *format, const AVStream *strea
     return double(steps[steps.size() / 2]) * av_q2d(stream->time_base);
 }
 
-// What a look at the packets finds: the packets that carry a picture, and what their bitstream
-// tells of the order.
-struct Pictures
-{
-    std::vector<long> packets; // decode indexes
-    std::vector<char> types;
-    std::vector<std::optional<int64_t>> places;
-};
-
-QString ScanPackets(AVFormatContext *format, int streamIndex, FrameIndex &index, Pictures &found)
-{
-    AVStream *stream = format->streams[streamIndex];
-    const AVCodecParameters *codec = stream->codecpar;
-    const bool decodeOrderOnly = TimestampsAreDecodeOrder(format);
-    // MPEG-4 part 2 pictures are followed as the decoder sees them: a packed chunk holds two,
-    // a placeholder none.
-    const bool mpeg4 = codec->codec_id == AV_CODEC_ID_MPEG4;
-    Mpeg4PictureSequence mpeg4Pictures;
-    if (mpeg4 && codec->extradata)
-        mpeg4Pictures.ReadHeaders(codec->extradata, codec->extradata_size);
-    const std::unique_ptr<PictureOrder> bitstreamOrder =
-        MayReorder(stream) || decodeOrderOnly ? PictureOrder::For(codec) : nullptr;
-
-    PacketPtr packet(av_packet_alloc());
-    int result = 0;
-    while ((result = av_read_frame(format, packet.get())) >= 0) {
-        if (packet->stream_index == streamIndex) {
-            IndexedPacket entry;
-            entry.dts = packet->dts;
-            entry.pts = packet->pts;
-            entry.pos = packet->pos;
-            entry.size = packet->size;
-            entry.key = packet->flags & AV_PKT_FLAG_KEY;
-            entry.hasData = packet->size > 0 && !(packet->flags & AV_PKT_FLAG_CORRUPT);
-            bool picture = CarriesPicture(packet.get());
-            char type = 0;
-            if (mpeg4 && entry.hasData) {
-                // A decode that starts here would miss the picture held from the chunk before.
-                entry.key = entry.key && !mpeg4Pictures.holding();
-                const auto decoded = mpeg4Pictures.Decode(packet->data, packet->size);
-                picture = picture && decoded;
-                type = decoded ? decoded->type : 0;
-            }
-            if (picture) {
-                found.packets.push_back(long(index.packets.size()));
-                found.types.push_back(type);
-                found.places.push_back(bitstreamOrder ? bitstreamOrder->Place(packet.get())
-                                                      : std::nullopt);
-            }
-            index.packets.push_back(entry);
-        }
-        av_packet_unref(packet.get());
-    }
-    return result == AVERROR_EOF ? QString() : AvErrorText(result);
-}
-
 // The packets of an mp4 or QuickTime track from its sample tables: libavformat's index gives
 // each sample's place, size, decoding time and key flag, the track's composition offsets its
 // presentation time. Samples the file ends before are no pictures. False where the tables
 // don't describe every sample exactly.
-bool ReadSampleTables(AVStream *stream, const QString &path, FrameIndex &index, Pictures &found)
+bool ReadSampleTables(AVStream *stream, const QString &path, std::vector<IndexedPacket> &packets,
+                      FoundPictures &found)
 {
     const int count = avformat_index_get_entries_count(stream);
     if (count <= 0)
@@ -158,11 +85,11 @@ bool ReadSampleTables(AVStream *stream, const QString &path, FrameIndex &index, 
     if (!offsets)
         return false;
     const int64_t fileSize = QFileInfo(path).size();
-    index.packets.reserve(std::size_t(count));
+    packets.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const AVIndexEntry *sample = avformat_index_get_entry(stream, i);
         if (!sample || sample->timestamp == AV_NOPTS_VALUE ||
-            (i > 0 && sample->timestamp <= index.packets.back().dts))
+            (i > 0 && sample->timestamp <= packets.back().dts))
             return false;
         IndexedPacket entry;
         entry.dts = sample->timestamp;
@@ -176,9 +103,31 @@ bool ReadSampleTables(AVStream *stream, const QString &path, FrameIndex &index, 
             found.types.push_back(0);
             found.places.push_back(std::nullopt);
         }
-        index.packets.push_back(entry);
+        packets.push_back(entry);
     }
     return true;
+}
+
+// Of the first part of a stream, the pictures shown before every picture from the cut on, and the
+// packets before the cut: nothing read later can be shown before them.
+void KeepSettled(long cut, std::vector<long> &pictures, std::vector<long> &order,
+                 std::vector<IndexedPacket> &packets)
+{
+    long settled = long(pictures.size());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i] >= cut)
+            settled = std::min(settled, order[i]);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (order[i] < settled) {
+            pictures[kept] = pictures[i];
+            order[kept++] = order[i];
+        }
+    }
+    pictures.resize(kept);
+    order.resize(kept);
+    packets.resize(std::size_t(cut));
 }
 
 bool IsQuickTimeFamily(const AVFormatContext *format)
@@ -188,29 +137,51 @@ bool IsQuickTimeFamily(const AVFormatContext *format)
 
 } // namespace
 
-QString BuildFrameIndex(AVFormatContext *format, int streamIndex, const QString &path,
-                        FrameIndex &index)
+bool TimestampsAreDecodeOrder(const AVFormatContext *format)
 {
-    AVStream *stream = format->streams[streamIndex];
+    return std::string_view(format->iformat->name) == "avi";
+}
+
+bool MayReorder(const AVStream *stream)
+{
+    return stream->codecpar->video_delay > 0;
+}
+
+bool FrameIndex::IsPartOf(const FrameIndex &other) const
+{
+    auto starts = [](const auto &part, const auto &whole, auto same) {
+        return part.size() <= whole.size() &&
+               std::equal(part.begin(), part.end(), whole.begin(), same);
+    };
+    // The frames a packet decodes to are compared frame by frame.
+    auto samePacket = [](IndexedPacket a, IndexedPacket b) {
+        a.presentation = b.presentation = -1;
+        return a == b;
+    };
+    return starts(decodeIndex, other.decodeIndex, std::equal_to<>()) &&
+           starts(startFrame, other.startFrame, std::equal_to<>()) &&
+           starts(startPacket, other.startPacket, std::equal_to<>()) &&
+           starts(packets, other.packets, samePacket);
+}
+
+QString ArrangeFrames(const AVFormatContext *format, int streamIndex,
+                      std::vector<IndexedPacket> packets, FoundPictures found,
+                      std::optional<long> cut, FrameIndex &index)
+{
+    const AVStream *stream = format->streams[streamIndex];
     const AVCodecParameters *codec = stream->codecpar;
     const bool decodeOrderOnly = TimestampsAreDecodeOrder(format);
     const bool mpeg4 = codec->codec_id == AV_CODEC_ID_MPEG4;
-    Pictures found;
-    // MPEG-4 part 2 is scanned: what a sample holds tells which picture it decodes to.
-    if (!IsQuickTimeFamily(format) || mpeg4 || !ReadSampleTables(stream, path, index, found)) {
-        index.packets.clear();
-        found = Pictures();
-        if (const QString failure = ScanPackets(format, streamIndex, index, found);
-            !failure.isEmpty())
-            return failure;
-    }
+    index = FrameIndex();
+    index.packets = std::move(packets);
+    index.complete = !cut;
     std::vector<long> &pictures = found.packets;
     const std::vector<char> &types = found.types;
     const std::vector<std::optional<int64_t>> &places = found.places;
     const bool bitstreamOrder = std::any_of(places.begin(), places.end(),
                                             [](const auto &place) { return place.has_value(); });
     if (pictures.empty())
-        return QStringLiteral("the file holds no video frames");
+        return cut ? QString() : QStringLiteral("the file holds no video frames");
 
     // Each picture's rank among the pictures shown, from whatever tells the order.
     auto ranksBy = [&](auto less) {
@@ -246,7 +217,9 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, const QString 
         std::iota(order.begin(), order.end(), 0);
     }
     KeepDecodable(index.packets, pictures, order);
-    if (pictures.empty())
+    if (cut)
+        KeepSettled(*cut, pictures, order, index.packets);
+    else if (pictures.empty())
         return QStringLiteral(
             "the file looks incomplete: none of its pictures can be decoded, as when the start "
             "of a recording is missing");
@@ -274,4 +247,27 @@ QString BuildFrameIndex(AVFormatContext *format, int streamIndex, const QString 
     index.width = stream->codecpar->width;
     index.height = stream->codecpar->height;
     return QString();
+}
+
+QString BuildFrameIndex(AVFormatContext *format, int streamIndex, const QString &path,
+                        FrameIndex &index, long frames, int64_t bytes)
+{
+    AVStream *stream = format->streams[streamIndex];
+    // MPEG-4 part 2 is scanned: what a sample holds tells which picture it decodes to.
+    if (IsQuickTimeFamily(format) && stream->codecpar->codec_id != AV_CODEC_ID_MPEG4) {
+        std::vector<IndexedPacket> packets;
+        FoundPictures found;
+        if (ReadSampleTables(stream, path, packets, found))
+            return ArrangeFrames(format, streamIndex, std::move(packets), std::move(found),
+                                 std::nullopt, index);
+    }
+    PacketScan scan(format, streamIndex);
+    while (scan.ReadOn()) {
+        if (frames == LONG_MAX || avio_tell(format->pb) < bytes)
+            continue;
+        if (const QString failure = scan.Index(index);
+            !failure.isEmpty() || index.count() >= frames)
+            return failure;
+    }
+    return scan.Index(index);
 }

@@ -21,7 +21,8 @@ MediaGraph::~MediaGraph()
 bool MediaGraph::RenderFile(const QString &path, QString *reason)
 {
     m_engine.reset();
-    // Pictures of the file before must not reach the window of this one.
+    m_index.reset();
+    // Pictures and growth of the file before must not reach this one.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     delete m_window.data();
     std::unique_ptr<VideoDecoder> decoder =
@@ -47,7 +48,9 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
                     emit frameNotDecoded(frame);
                 },
                 Qt::QueuedConnection);
-        });
+        },
+        [this] { QMetaObject::invokeMethod(this, &MediaGraph::IndexGrown, Qt::QueuedConnection); });
+    m_index = m_engine->index();
     m_engine->SetDisplaySize(m_window->size());
     connect(m_window, &VideoWindow::sizeChanged, this,
             [this](QSize size) { m_engine->SetDisplaySize(size); });
@@ -60,6 +63,17 @@ void MediaGraph::Deliver(long frame, const QImage &picture)
     ++m_framesShown;
     if (m_window)
         m_window->ShowPicture(picture);
+}
+
+void MediaGraph::IndexGrown()
+{
+    if (!m_engine)
+        return;
+    std::shared_ptr<const FrameIndex> latest = m_engine->index();
+    if (latest == m_index)
+        return;
+    m_index = std::move(latest);
+    emit durationChanged();
 }
 
 void MediaGraph::Run()
@@ -81,12 +95,12 @@ bool MediaGraph::Running() const
 
 long MediaGraph::FrameCount() const
 {
-    return m_engine ? m_engine->index().count() : 0;
+    return m_index ? m_index->count() : 0;
 }
 
 double MediaGraph::AvgTimePerFrame() const
 {
-    return m_engine ? m_engine->index().frameDuration : 0;
+    return m_index ? m_index->frameDuration : 0;
 }
 
 double MediaGraph::Duration() const
@@ -159,5 +173,23 @@ bool MediaGraph::WaitForFrame(long n, int timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    return true;
+}
+
+bool MediaGraph::Indexing() const
+{
+    return m_engine && m_engine->indexing();
+}
+
+bool MediaGraph::WaitForIndex(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (Indexing()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    IndexGrown();
     return true;
 }

@@ -12,7 +12,9 @@
 // One open video: what the rest of the system asks of it (build it for a file, run, pause,
 // duration, position, rate, frame duration, sizes) and the window it is shown in. Positions
 // are seconds, frame n standing at n x the frame duration; the frame shown is always the frame
-// the position names.
+// the position names. A file whose container keeps no index of its own is shown as soon as its
+// first frames are indexed: the duration and the frame count then grow while the rest is
+// indexed, and no position goes past the frames indexed.
 class MediaGraph : public QObject
 {
     Q_OBJECT
@@ -48,18 +50,27 @@ public:
     long FramesDecoded() const;
     // Lets events run until the window shows frame n, at most the given time.
     bool WaitForFrame(long n, int timeoutMs);
+    // Whether the rest of the file is still being indexed.
+    bool Indexing() const;
+    // Lets events run until the whole file is indexed (or can't be indexed further), at most
+    // the given time.
+    bool WaitForIndex(int timeoutMs);
 
 signals:
     // A frame asked for can't be decoded (the file changed while open); the screen keeps the
     // frame it showed.
     void frameNotDecoded(long frame);
+    // More of the file is indexed: the duration and the frame count have grown.
+    void durationChanged();
 
 private:
     void Deliver(long frame, const QImage &picture);
+    void IndexGrown();
 
     std::shared_ptr<MediaClock> m_clock;
     std::size_t m_cacheBytes;
     std::unique_ptr<PlaybackEngine> m_engine;
+    std::shared_ptr<const FrameIndex> m_index; // as far as this thread has been told
     QPointer<VideoWindow> m_window;
     long m_shownFrame = -1;
     long m_framesShown = 0;

@@ -20,19 +20,21 @@ constexpr std::size_t kFramesAround = 4;
 
 PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
                                std::shared_ptr<MediaClock> clock, std::size_t cacheBytes,
-                               FrameSink sink, FailureSink failed)
-    : m_index(decoder->index())
-    , m_shownVideoSize(decoder->shownSize())
+                               FrameSink sink, FailureSink failed, GrowthSink grown)
+    : m_shownVideoSize(decoder->shownSize())
+    , m_frameDuration(decoder->index().frameDuration)
     , m_decoder(std::move(decoder))
     , m_clock(std::move(clock))
     , m_sink(std::move(sink))
     , m_failed(std::move(failed))
+    , m_grown(std::move(grown))
     , m_budget(cacheBytes)
     , m_cache(cacheBytes)
 {
     Rebudget();
     if (FramePtr first = m_decoder->TakeFirstFrame())
         m_cache.insert(0, std::move(first), 0);
+    m_decoder->IndexTheRest([this] { IndexGrown(); });
     m_thread = std::thread([this] { Work(); });
 }
 
@@ -45,6 +47,26 @@ PlaybackEngine::~PlaybackEngine()
     }
     m_wake.notify_all();
     m_thread.join();
+    // Before anything the scan tells of its growth goes away.
+    m_decoder->StopIndexing();
+}
+
+void PlaybackEngine::IndexGrown()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_indexGrown = true;
+    }
+    m_wake.notify_all();
+    if (m_grown)
+        m_grown();
+}
+
+// The last frame of the newest index: a request may name any frame indexed, and the engine
+// takes that index into use before it serves the request.
+long PlaybackEngine::LastFrame() const
+{
+    return m_decoder->latestIndex()->count() - 1;
 }
 
 void PlaybackEngine::Changed()
@@ -70,7 +92,7 @@ void PlaybackEngine::Failed(long frame, unsigned generation)
 void PlaybackEngine::SetTarget(long frame)
 {
     std::lock_guard lock(m_mutex);
-    m_request.target = std::clamp(frame, 0L, m_index.count() - 1);
+    m_request.target = std::clamp(frame, 0L, LastFrame());
     m_request.playFrom = m_request.target;
     m_request.playSince = m_clock->seconds();
     Changed();
@@ -97,7 +119,7 @@ void PlaybackEngine::Pause(long frameOnScreen)
 {
     std::lock_guard lock(m_mutex);
     if (m_request.playing)
-        m_request.target = std::clamp(frameOnScreen, 0L, m_index.count() - 1);
+        m_request.target = std::clamp(frameOnScreen, 0L, LastFrame());
     m_request.playing = false;
     Changed();
 }
@@ -142,14 +164,16 @@ void PlaybackEngine::Work()
     while (!m_quit) {
         const Request request = m_request;
         const unsigned generation = m_generation;
+        m_indexGrown = false;
         lock.unlock();
+        m_decoder->TakeLatestIndex();
         const Step step =
             request.playing ? Playing(request, generation) : Paused(request, generation);
         lock.lock();
         if (m_quit || generation != m_generation || step == Step::Busy)
             continue;
         const auto changed = [&] {
-            return m_quit || generation != m_generation;
+            return m_quit || generation != m_generation || m_indexGrown;
         };
         if (step == Step::Tick)
             m_wake.wait_for(lock, kPlayTick, changed);
@@ -202,7 +226,8 @@ QImage PlaybackEngine::Picture(long n, const AVFrame *frame, QSize size)
 void PlaybackEngine::Rebudget()
 {
     const QSize area = m_picturesSize.isEmpty() ? m_decoder->shownSize() : m_picturesSize;
-    const QSize picture = FittedSize(QSize(m_index.width, m_index.height),
+    const FrameIndex &index = m_decoder->index();
+    const QSize picture = FittedSize(QSize(index.width, index.height),
                                      m_decoder->sampleAspectRatio(), area, m_decoder->rotation());
     const std::size_t held = m_decoder->ownPictureBytes() + kPictures *
                                                                 std::size_t(picture.width()) *
@@ -282,7 +307,7 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
         return Step::Idle;
     const long capacity = m_cache.capacityFor(m_shown.get());
     const long ahead = std::max(2L, position == 0 ? capacity - 4 : capacity / 2 - 2);
-    const long last = m_index.count() - 1;
+    const long last = m_decoder->index().count() - 1;
     auto missing = [&](long from, long to) {
         for (long k = from; k <= to; ++k) {
             if (k >= 0 && k <= last && !m_cache.contains(k))
@@ -308,15 +333,15 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
 // The frame the play clock has reached: a frame is due once the clock reaches its start.
 long PlaybackEngine::ClockFrame(const Request &request, double now) const
 {
-    if (m_index.frameDuration <= 0)
+    if (m_frameDuration <= 0)
         return request.playFrom;
-    const double frames = (now - request.playSince) * request.rate / m_index.frameDuration;
+    const double frames = (now - request.playSince) * request.rate / m_frameDuration;
     return request.playFrom + long(std::floor(frames + 1e-9));
 }
 
 PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned generation)
 {
-    const long last = m_index.count() - 1;
+    const long last = m_decoder->index().count() - 1;
     const long n = std::clamp(ClockFrame(request, m_clock->seconds()), 0L, last);
     if (n != m_shownIndex || request.size != m_shownSize) {
         if (const AVFrame *frame = Obtain(n, n, generation))

@@ -19,7 +19,8 @@
 // Decodes and shows the frames of one video on a thread of its own. The user-interface thread
 // only states what it wants (a frame, play, pause, a rate, a size) and never waits for a
 // decode: a burst of requests merges into the last one. While paused the engine fills its
-// cache around the position, so a step either way is usually a frame already decoded.
+// cache around the position, so a step either way is usually a frame already decoded. While the
+// rest of a file is still being indexed, the engine takes each larger index between requests.
 //
 // One memory budget holds every picture of the video: the decoder's own (its frame threads'
 // and those the stream refers back to), the pictures converted for the window, and the cache,
@@ -31,16 +32,22 @@ public:
     using FrameSink = std::function<void(long frame, const QImage &image)>;
     // Told, on the engine's thread, of a frame asked for that can't be decoded.
     using FailureSink = std::function<void(long frame)>;
+    // Told, on the indexing thread, that a larger index of the file is ready.
+    using GrowthSink = std::function<void()>;
 
     static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
     // The part of the budget the decoder's own pictures may take (VideoDecoder::Open).
     static constexpr std::size_t DecoderShare(std::size_t budget) { return budget / 2; }
 
     PlaybackEngine(std::unique_ptr<VideoDecoder> decoder, std::shared_ptr<MediaClock> clock,
-                   std::size_t cacheBytes, FrameSink sink, FailureSink failed);
+                   std::size_t cacheBytes, FrameSink sink, FailureSink failed,
+                   GrowthSink grown = {});
     ~PlaybackEngine();
 
-    const FrameIndex &index() const { return m_index; }
+    // The newest index of the file, for any thread.
+    std::shared_ptr<const FrameIndex> index() const { return m_decoder->latestIndex(); }
+    // Whether the rest of the file is still being indexed.
+    bool indexing() const { return m_decoder->indexing(); }
     QSize shownSize() const { return m_shownVideoSize; }
 
     void SetTarget(long frame);
@@ -81,13 +88,16 @@ private:
     void Rebudget();
     void Changed();
     void Failed(long frame, unsigned generation);
+    void IndexGrown();
+    long LastFrame() const;
 
-    const FrameIndex &m_index;
     const QSize m_shownVideoSize;
+    const double m_frameDuration; // the same in every index of the file
     std::unique_ptr<VideoDecoder> m_decoder;
     std::shared_ptr<MediaClock> m_clock;
     FrameSink m_sink;
     FailureSink m_failed;
+    GrowthSink m_grown;
     const std::size_t m_budget;
 
     mutable std::mutex m_mutex;
@@ -95,6 +105,7 @@ private:
     Request m_request;
     std::atomic<unsigned> m_generation{0};
     bool m_quit = false;
+    bool m_indexGrown = false;
 
     // The engine thread's own.
     FrameCache m_cache;

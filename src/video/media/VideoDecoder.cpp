@@ -1,39 +1,16 @@
 #include "VideoDecoder.h"
 
 #include "FrameThreads.h"
+#include "VideoDemuxer.h"
 
 extern "C" {
-#include <libavutil/avstring.h>
 #include <libavutil/display.h>
 }
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace {
-
-// Demuxers of the containers a video can come in. Playlists, concat lists and HLS are not
-// among them: nothing a file names is ever followed.
-constexpr const char *kFormatWhitelist =
-    "avi,mov,mp4,m4a,3gp,3g2,mj2,asf,matroska,webm,mpeg,mpegts,flv,m4v,h264,hevc,mjpeg,ogg,dv";
-
-// Whether a file that can't be opened still starts like a container libavformat knows: then it
-// is most likely a recording that was never finished (an mp4 without its index).
-bool LooksLikeAVideo(const QByteArray &url)
-{
-    AVIOContext *io = nullptr;
-    if (avio_open(&io, url.constData(), AVIO_FLAG_READ) < 0)
-        return false;
-    const AVInputFormat *format = nullptr;
-    const int score = av_probe_input_buffer2(io, &format, url.constData(), nullptr, 0, 0);
-    avio_closep(&io);
-    return format && score > AVPROBE_SCORE_EXTENSION &&
-           av_match_list(format->name, kFormatWhitelist, ',');
-}
 
 int QuarterTurns(const AVStream *stream)
 {
@@ -49,6 +26,10 @@ int QuarterTurns(const AVStream *stream)
     return int(((turns % 4) + 4) % 4) * 90;
 }
 
+// The frames indexed at least before a file whose container keeps no index of its own is shown:
+// frame 0 and about a second more, so that the first steps answer at once.
+constexpr long kFirstFrames = 25;
+
 // A decode that begins at a keyframe needs about this many frames more than it produces before
 // the first one comes out (frame threads), so a seek pays that on top of the GOP.
 constexpr long kSeekOverhead = 8;
@@ -56,7 +37,7 @@ constexpr long kSeekOverhead = 8;
 } // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *reason,
-                                                 std::size_t pictureShare)
+                                                 std::size_t pictureShare, int64_t firstPartBytes)
 {
     auto fail = [&](const QString &why) {
         if (reason)
@@ -64,37 +45,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
         return std::unique_ptr<VideoDecoder>();
     };
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", kFormatWhitelist, 0);
-    // "file:" keeps a name such as "http:x" a local file; the whitelist refuses every protocol
-    // but the local file.
-    const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    AVFormatContext *format = nullptr;
-    int result = avformat_open_input(&format, url.constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (result == AVERROR_INVALIDDATA && LooksLikeAVideo(url))
-        return fail(QStringLiteral("the file looks incomplete: it holds no index of its frames, "
-                                   "as when a recording was never finished"));
-    if (result < 0)
-        return fail(AvErrorText(result));
-    decoder->m_format.reset(format);
-    // An mp4's sample tables already say what the stream holds; a second of frames tells the
-    // rest (the decoder's parameters), where the default reads five.
-    if (std::string_view(format->iformat->name).substr(0, 4) == "mov,")
-        format->max_analyze_duration = AV_TIME_BASE;
-    if ((result = avformat_find_stream_info(format, nullptr)) < 0)
-        return fail(AvErrorText(result));
     const AVCodec *codec = nullptr;
-    decoder->m_stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (decoder->m_stream < 0 || !codec)
-        return fail(decoder->m_stream == AVERROR_DECODER_NOT_FOUND
-                        ? QStringLiteral("no decoder for the video's codec")
-                        : QStringLiteral("the file holds no video stream"));
-    for (unsigned i = 0; i < format->nb_streams; ++i) {
-        if (int(i) != decoder->m_stream)
-            format->streams[i]->discard = AVDISCARD_ALL;
-    }
+    decoder->m_format = OpenVideoDemuxer(path, &decoder->m_stream, &codec, reason);
+    if (!decoder->m_format)
+        return nullptr;
+    AVFormatContext *format = decoder->m_format.get();
 
     decoder->m_codec.reset(avcodec_alloc_context3(codec));
     AVCodecContext *context = decoder->m_codec.get();
@@ -103,12 +58,16 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     context->thread_count = FrameThreads(stream, pictureShare);
     context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     decoder->m_buffers.AttachTo(context);
-    if ((result = avcodec_open2(context, codec, nullptr)) < 0)
+    if (const int result = avcodec_open2(context, codec, nullptr); result < 0)
         return fail(AvErrorText(result));
 
-    const QString indexFailure = BuildFrameIndex(format, decoder->m_stream, path, decoder->m_index);
+    auto index = std::make_shared<FrameIndex>();
+    const QString indexFailure =
+        BuildFrameIndex(format, decoder->m_stream, path, *index, kFirstFrames, firstPartBytes);
     if (!indexFailure.isEmpty())
         return fail(indexFailure);
+    decoder->m_index = index;
+    decoder->m_path = path;
     // MPEG-4 part 2 is left out: a packed chunk's held picture would be skipped with the chunk.
     const AVCodecID id = codec->id;
     decoder->m_canSkip = id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC ||
@@ -120,20 +79,58 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     // The decoder is drained after frame 0's packet instead of being fed one packet for each of
     // its threads first, so the opening reads little more of the file than that frame.
     FramePtr &first = decoder->m_first;
-    if (!decoder->Seek(0, false, decoder->m_index.decodeIndex[0]) ||
-        decoder->DecodeNext(first) != 0)
+    if (!decoder->Seek(0, false, index->decodeIndex[0]) || decoder->DecodeNext(first) != 0)
         return fail(QStringLiteral("the first frame can't be decoded"));
-    decoder->m_index.width = first->width;
-    decoder->m_index.height = first->height;
+    index->width = first->width;
+    index->height = first->height;
     const int threads = context->active_thread_type & FF_THREAD_FRAME ? context->thread_count : 1;
     decoder->m_ownPictureBytes =
         std::size_t(threads + StreamHeldPictures(stream)) * FrameBytes(first.get());
     return decoder;
 }
 
+std::shared_ptr<const FrameIndex> VideoDecoder::latestIndex() const
+{
+    // Without a scan the index in use never changes.
+    return m_scan ? m_scan->latest() : m_index;
+}
+
+void VideoDecoder::IndexTheRest(std::function<void()> grown)
+{
+    if (!m_index->complete)
+        m_scan = std::make_unique<FrameIndexScan>(m_path, m_stream, m_index, std::move(grown));
+}
+
+void VideoDecoder::StopIndexing()
+{
+    if (m_scan)
+        m_scan->Stop();
+}
+
+bool VideoDecoder::TakeLatestIndex()
+{
+    if (!m_scan)
+        return false;
+    std::shared_ptr<const FrameIndex> latest = m_scan->latest();
+    if (latest == m_index)
+        return false;
+    // The packets sent so far carry the frames the index before gave them.
+    if (m_positioned) {
+        const FrameIndex &before = *m_index;
+        const long sent = std::min(m_cursor, long(before.packets.size()) - 1);
+        bool renamed = m_draining;
+        for (long p = 0; p <= sent && !renamed; ++p)
+            renamed = before.packets[std::size_t(p)].presentation !=
+                      latest->packets[std::size_t(p)].presentation;
+        m_positioned = !renamed;
+    }
+    m_index = std::move(latest);
+    return true;
+}
+
 QSize VideoDecoder::shownSize() const
 {
-    const QSize coded(m_index.width, m_index.height);
+    const QSize coded(m_index->width, m_index->height);
     return m_rotation % 180 ? coded.transposed() : coded;
 }
 
@@ -148,7 +145,7 @@ bool VideoDecoder::ReachesByDecodingOn(long n) const
     // frame there, asked for before that target came, has to be sought afresh.
     if (!m_positioned || m_draining || n <= m_lastOutput || n < m_validFrom || n < m_skipBefore)
         return false;
-    const long start = m_index.startFrame[std::size_t(n)];
+    const long start = m_index->startFrame[std::size_t(n)];
     return start <= m_lastOutput + 1 || n - m_lastOutput <= n - start + kSeekOverhead;
 }
 
@@ -156,9 +153,9 @@ bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
 {
     m_skipBefore = fast && m_canSkip ? n : -1;
     m_drainAfter = drainAfter;
-    const long start = m_index.startFrame[std::size_t(n)];
-    const long target = m_index.startPacket[std::size_t(n)];
-    const IndexedPacket &key = m_index.packets[std::size_t(target)];
+    const long start = m_index->startFrame[std::size_t(n)];
+    const long target = m_index->startPacket[std::size_t(n)];
+    const IndexedPacket &key = m_index->packets[std::size_t(target)];
     avcodec_flush_buffers(m_codec.get());
     m_positioned = false;
     m_draining = false;
@@ -175,10 +172,10 @@ bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
                packet->size == key.size;
     };
     long aim = target;
-    while (aim > 0 && !(m_index.packets[std::size_t(aim - 1)].key &&
-                        m_index.packets[std::size_t(aim - 1)].dts != AV_NOPTS_VALUE))
+    while (aim > 0 && !(m_index->packets[std::size_t(aim - 1)].key &&
+                        m_index->packets[std::size_t(aim - 1)].dts != AV_NOPTS_VALUE))
         --aim;
-    const IndexedPacket &before = aim > 0 ? m_index.packets[std::size_t(aim - 1)] : key;
+    const IndexedPacket &before = aim > 0 ? m_index->packets[std::size_t(aim - 1)] : key;
     const int64_t seekTo = before.dts != AV_NOPTS_VALUE ? before.dts : before.pts;
     if (target > 0 && seekTo != AV_NOPTS_VALUE &&
         av_seek_frame(m_format.get(), m_stream, seekTo, AVSEEK_FLAG_BACKWARD) >= 0) {
@@ -216,7 +213,7 @@ bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
 // Sends the packet in hand, stamped with its frame's index; empty packets are passed over.
 bool VideoDecoder::SendPending()
 {
-    const IndexedPacket &entry = m_index.packets[std::size_t(m_cursor)];
+    const IndexedPacket &entry = m_index->packets[std::size_t(m_cursor)];
     if (!entry.hasData) {
         av_packet_unref(m_packet.get());
         return true;
@@ -249,7 +246,7 @@ bool VideoDecoder::ReadNextPacket()
             return false;
         }
         if (m_packet->stream_index == m_stream) {
-            if (++m_cursor >= long(m_index.packets.size())) {
+            if (++m_cursor >= long(m_index->packets.size())) {
                 av_packet_unref(m_packet.get());
                 m_draining = true;
                 avcodec_send_packet(m_codec.get(), nullptr);
@@ -271,7 +268,7 @@ long VideoDecoder::DecodeNext(FramePtr &frame)
         const int result = avcodec_receive_frame(m_codec.get(), frame.get());
         if (result >= 0) {
             const long n = frame->pts;
-            if (n < m_validFrom || n >= m_index.count() || n <= m_lastOutput) {
+            if (n < m_validFrom || n >= m_index->count() || n <= m_lastOutput) {
                 av_frame_unref(frame.get());
                 continue; // a leading frame of an open GOP, decoded without its references
             }

@@ -3,26 +3,48 @@
 #include "FfmpegPointers.h"
 #include "FrameBufferPool.h"
 #include "FrameIndex.h"
+#include "FrameIndexScan.h"
 
 #include <QSize>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // Decodes one video file frame by frame in presentation order. Frames are named by their
 // index alone: every packet sent to the decoder carries its frame's index as its timestamp,
-// so no container timestamp can shift a frame. Only local files are opened.
+// so no container timestamp can shift a frame. Only local files are opened. A file whose
+// container keeps no index of its own is opened from the index of its first part; the rest is
+// indexed in the background, and the decoder takes each larger index between two decodes.
 class VideoDecoder
 {
 public:
+    // What is read of a file whose container keeps no index of its own before it is shown: a
+    // small file is indexed whole, a long one from its first seconds.
+    static constexpr int64_t kFirstPartBytes = 4 << 20;
+
     // pictureShare: the memory the decoder's own pictures may take; fewer frame threads are
     // run where theirs would take more.
     static std::unique_ptr<VideoDecoder> Open(const QString &path, QString *reason,
-                                              std::size_t pictureShare = SIZE_MAX);
+                                              std::size_t pictureShare = SIZE_MAX,
+                                              int64_t firstPartBytes = kFirstPartBytes);
 
-    const FrameIndex &index() const { return m_index; }
+    // The index in use: the decoder's own thread only.
+    const FrameIndex &index() const { return *m_index; }
+    // The newest index of the file, for any thread: the one in use or a larger one published
+    // since.
+    std::shared_ptr<const FrameIndex> latestIndex() const;
+    // Indexes the rest of the file in the background, when the index in use doesn't hold it
+    // all; grown is called on the scan's thread whenever a larger index is ready.
+    void IndexTheRest(std::function<void()> grown);
+    bool indexing() const { return m_scan && !m_scan->finished(); }
+    // Stops the background scan; the index stays as far as it came.
+    void StopIndexing();
+    // Takes the newest index into use; true when it changed. A decode in hand goes on unless
+    // it ran to the end of the index before, or its pictures are named anew.
+    bool TakeLatestIndex();
     AVRational sampleAspectRatio() const;
     // Degrees the picture turns clockwise to stand upright (0, 90, 180 or 270), from the
     // stream's display matrix: a phone held upright records its frames lying on their side.
@@ -63,7 +85,9 @@ private:
     int m_stream = -1;
     int m_rotation = 0;
     std::size_t m_ownPictureBytes = 0;
-    FrameIndex m_index;
+    QString m_path;
+    std::shared_ptr<const FrameIndex> m_index;
+    std::unique_ptr<FrameIndexScan> m_scan;
     PacketPtr m_packet;
     FramePtr m_first;
     long m_cursor = -1; // decode index of the packet last read

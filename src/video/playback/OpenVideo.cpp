@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -215,7 +217,9 @@ void VideoPlayback::OpenVideo(long which)
     }
     MediaGraph &video1 = *m_video.m_objMediaControl;
     m_bFileChangeTold = false;
+    m_barFrames = 0;
     connect(&video1, &MediaGraph::frameNotDecoded, this, &VideoPlayback::FrameNotDecoded);
+    connect(&video1, &MediaGraph::durationChanged, this, &VideoPlayback::VideoLengthChanged);
     if (m_video.G_lState == 3)
         video1.window()->SetCaption(QStringLiteral("Virerarivoz UZ"));
     if (pair) {
@@ -299,20 +303,38 @@ void VideoPlayback::OpenVideo(long which)
         m_timer1->start();
 
     QScrollBar *bar = m_controls.HScroll1;
-    const double frameDuration = video1.AvgTimePerFrame();
-    const long frames =
-        RoundToLong(video1.Duration() / (frameDuration > 0 ? frameDuration : 0.033));
     bar->setMinimum(0);
     bar->setPageStep(5);
     bar->setEnabled(true);
-    bar->setMaximum(int(std::min(frames, kBarCap)));
-    if (frames > kBarCap)
-        m_dialogs.Message(QStringLiteral("Maximum codeable range 32767 frames (16 minutes, 23 "
-                                         "seconds)"));
+    SetPositionBarRange();
     video1.window()->SetForeground();
     FocusPositionBar();
     QApplication::restoreOverrideCursor();
     ShowFrameRateClass();
+}
+
+// The bar reaches the last frame indexed. A video longer than the bar can name is told once,
+// when its length first passes the bar's.
+void VideoPlayback::SetPositionBarRange()
+{
+    MediaGraph &video1 = *m_video.m_objMediaControl;
+    const double frameDuration = video1.AvgTimePerFrame();
+    const long frames =
+        RoundToLong(video1.Duration() / (frameDuration > 0 ? frameDuration : 0.033));
+    const long before = std::exchange(m_barFrames, frames);
+    m_controls.HScroll1->setMaximum(int(std::min(frames, kBarCap)));
+    if (frames > kBarCap && before <= kBarCap)
+        m_dialogs.Message(QStringLiteral("Maximum codeable range 32767 frames (16 minutes, 23 "
+                                         "seconds)"));
+}
+
+// More of video 1 is indexed: its length and the bar grow with it.
+void VideoPlayback::VideoLengthChanged()
+{
+    if (!m_video.m_objMediaControl)
+        return;
+    m_video.m_dDuration = RoundHalfEven(m_video.m_objMediaControl->Duration(), 2);
+    SetPositionBarRange();
 }
 
 void VideoPlayback::ShowFrameRateClass()

@@ -85,6 +85,8 @@ public:
 private:
     bool MayDropTrial();
     void FrameNotDecoded(long frame);
+    void VideoLengthChanged();
+    void SetPositionBarRange();
     bool BuildGraph(std::unique_ptr<MediaGraph> &graph, const QString &path, QString *reason);
     void ArrangeWindows();
     void ShowFrameRateClass();
@@ -105,5 +107,6 @@ private:
     QTimer *m_timer1 = nullptr;
     QPointer<FrmVideo> m_frmVideo;
     bool m_bFileChangeTold = false; // the open video's file was found changed, and it was said
+    long m_barFrames = 0;           // the frames of video 1 the bar was last set for
     int m_speedPosition = 4;
 };
