@@ -1,7 +1,8 @@
-// Open (warm and with the file out of the page cache, with the bytes it reads), exact seeks to
-// the middles of GOPs, 100 forward and 100 backward steps, 10 s of play at 1x and the peak
-// memory with one and two videos open, on one video. Every seek and step is timed until its
-// frame is on the screen and checked from the picture's band.
+// Open (warm and with the file out of the page cache, with the bytes it reads), the time until
+// a file without an index of its own is indexed whole, exact seeks to the middles of GOPs, 100
+// forward and 100 backward steps, 10 s of play at 1x and the peak memory with one and two
+// videos open, on one video. Every seek and step is timed until its frame is on the screen and
+// checked from the picture's band.
 //
 //   video_engine_bench --video=FILE [--unchecked] [google benchmark flags]
 //
@@ -130,6 +131,33 @@ void BM_Open(benchmark::State &state)
     state.counters["read_MB"] = read.asked / iterations / 1e6;
     state.counters["disk_MB"] = read.fromDisk / iterations / 1e6;
     state.counters["file_MB"] = double(QFile(g_video).size()) / 1e6;
+}
+
+// From the open until every frame is indexed, for a container that keeps no index of its own:
+// the rest of the file is read in the background while frame 0 is already shown. range(0) 1
+// drops the file from the page cache first.
+void BM_IndexWhole(benchmark::State &state)
+{
+    std::vector<double> times;
+    long frames = 0;
+    for (auto _ : state) {
+        if (state.range(0))
+            DropFromCache(g_video);
+        QElapsedTimer timer;
+        timer.start();
+        auto graph = Open(state);
+        if (!graph)
+            return;
+        if (!graph->WaitForIndex(600000)) {
+            state.SkipWithError("the index never ended");
+            return;
+        }
+        times.push_back(Milliseconds(timer));
+        frames = graph->FrameCount();
+        state.SetIterationTime(times.back() / 1000);
+    }
+    Report(state, times);
+    state.counters["frames"] = double(frames);
 }
 
 // Frames in the middle of the GOPs after the first, where a seek costs most.
@@ -305,6 +333,12 @@ void BM_PeakMemory(benchmark::State &state)
 }
 
 BENCHMARK(BM_Open)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexWhole)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_PlayAt1x)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactSeek)

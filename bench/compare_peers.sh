@@ -3,9 +3,11 @@
 # run on this machine: on a 1080p long-GOP H.264 file at 1.2 Mbit/s and one at a camera's
 # 10 Mbit/s (GOP 250, three B-frames, 60 s) the open, 20 exact seeks to GOP middles and 100
 # steps each way; the open, warm and cold, of 1, 10 and 30 minutes of 1080p beside mpv's
-# --frames=1; the peak memory at 1080p (one and two videos) and 4K; 10 s of play at 1080p60 and
-# 4K30. mpv and ffmpeg are installed here for the comparison only. The big files are kept in
-# $BENCH_FILES (default: a temporary folder) and made once.
+# --frames=1, and of the 30 minutes remuxed into containers that keep no index of every frame
+# (ts, mkv, avi), with the time until those are indexed whole; the peak memory at 1080p (one
+# and two videos) and 4K; 10 s of play at 1080p60 and 4K30. mpv and ffmpeg are installed here
+# for the comparison only. The big files are kept in $BENCH_FILES (default: a temporary folder)
+# and made once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -31,6 +33,10 @@ for minutes in 1 10 30; do
     -t $((minutes * 60)) -c:v libx264 -preset superfast -b:v 10M -maxrate 12M -bufsize 20M \
     -x264-params keyint=250:scenecut=0:bframes=3:b-adapt=0 -pix_fmt yuv420p "$long"
 done
+for container in ts mkv avi; do
+  remuxed="$files/h264-1080p-30min.$container"
+  [ -f "$remuxed" ] || ffmpeg -v error -i "$files/h264-1080p-30min.mp4" -c copy "$remuxed"
+done
 bench=./build/bench/video_engine_bench
 figures() { grep -E '^BM_' | sed -E 's/ +[0-9]+ ms +[0-9]+ ms +[0-9]+//'; }
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -53,6 +59,14 @@ for minutes in 1 10 30; do
   "$bench" --video="$long" --unchecked --benchmark_filter='BM_Open' 2>&1 | figures
 done
 python3 bench/peer_steps.py --open "$files"/h264-1080p-{1,10,30}min.mp4
+
+echo "== open to frame 0 and to the whole index, 30 min of 1080p without an index of every frame"
+for container in ts mkv avi; do
+  echo "-- this engine, $container"
+  "$bench" --video="$files/h264-1080p-30min.$container" --unchecked \
+    --benchmark_filter='BM_(Open|IndexWhole)' 2>&1 | figures
+done
+python3 bench/peer_steps.py --open "$files"/h264-1080p-30min.{ts,mkv,avi}
 
 echo "== peak memory (the cache holds at most cache_MB)"
 for video in h264-1080p-10mbit h264-2160p30; do
