@@ -120,6 +120,29 @@ TEST_F(VideoWindowTest, OpeningShowsFrameZeroPausedWithTheBarOverEveryFrame)
     }
 }
 
+// A long file whose container keeps no index of every frame opens on its first part: the bar
+// reaches no further than the frames indexed, and it and the length grow as the rest is indexed.
+TEST_F(VideoWindowTest, TheBarAndTheLengthGrowAsTheRestOfTheVideoIsIndexed)
+{
+    constexpr long kFrames = 600;
+    Open(TestVideo("mpeg2-ps", kFrames, QSize(1280, 720)));
+    ASSERT_TRUE(window.video().m_objMediaControl);
+    const long first = Video1().FrameCount();
+    EXPECT_LT(first, kFrames);
+    EXPECT_EQ(Bar()->maximum(), first);
+    EXPECT_DOUBLE_EQ(window.video().m_dDuration, first * 0.04);
+    EXPECT_EQ(Shown(0), 0);
+
+    ASSERT_TRUE(Video1().WaitForIndex(20000));
+    EXPECT_EQ(Bar()->maximum(), kFrames);
+    EXPECT_DOUBLE_EQ(window.video().m_dDuration, kFrames * 0.04);
+    Bar()->setValue(kFrames - 1);
+    EXPECT_EQ(Shown(kFrames - 1), kFrames - 1);
+    RunEvents(150);
+    EXPECT_EQ(Label("lblPositionFrames"), "fr: 599");
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
 TEST_F(VideoWindowTest, StepsSeeksAndKeysShowTheFrameTheLabelsName)
 {
     Open(TestVideo("h264-mp4", 300, QSize(640, 360)));

@@ -168,3 +168,100 @@ TEST(FrameIndexScan, ADecodeGoesOnIntoTheFramesIndexedLater)
         }
     }
 }
+
+namespace {
+
+// More than is read of a file before it is shown: most of its frames are indexed while it is.
+constexpr long kLongFrames = 600;
+QString LongVideo()
+{
+    return TestVideo("mpeg2-ps", kLongFrames, QSize(1280, 720));
+}
+
+long Frame(MediaGraph &graph)
+{
+    return std::lround(graph.CurrentPosition() / graph.AvgTimePerFrame());
+}
+
+// The frame the window shows once it shows frame n, read from its pixels.
+long ShownAt(MediaGraph &graph, long n)
+{
+    if (!graph.WaitForFrame(n, 20000))
+        return -1;
+    EXPECT_EQ(Frame(graph), n);
+    return FrameIndexIn(graph.window()->grab().toImage());
+}
+
+void SeekTo(MediaGraph &graph, long n)
+{
+    graph.SetCurrentPosition(double(n) * graph.AvgTimePerFrame());
+}
+
+} // namespace
+
+// While the rest is indexed, every frame indexed so far answers a seek or a step with its own
+// picture, and the duration grows with the frames until it holds them all.
+TEST(FrameIndexScan, SeeksAndStepsDuringTheScanShowTheFrameNamed)
+{
+    MediaGraph graph;
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(LongVideo(), &reason)) << reason.toStdString();
+    const long first = graph.FrameCount();
+    ASSERT_LT(first, kLongFrames) << "opened from its first part";
+    ASSERT_GE(first, 25);
+    long told = first;
+    QObject::connect(&graph, &MediaGraph::durationChanged, [&] {
+        EXPECT_GT(graph.FrameCount(), told);
+        EXPECT_DOUBLE_EQ(graph.Duration(), graph.FrameCount() * graph.AvgTimePerFrame());
+        told = graph.FrameCount();
+    });
+
+    for (const long k : {first - 1, first / 2, 0L, first - 2}) {
+        SeekTo(graph, k);
+        EXPECT_EQ(ShownAt(graph, k), k) << "seek to " << k;
+    }
+    // The newest frames as they come, while the scan runs, and the one before each.
+    while (graph.Indexing()) {
+        const long last = graph.FrameCount() - 1;
+        SeekTo(graph, last);
+        EXPECT_EQ(ShownAt(graph, last), last);
+        SeekTo(graph, last - 1);
+        EXPECT_EQ(ShownAt(graph, last - 1), last - 1);
+    }
+    ASSERT_TRUE(graph.WaitForIndex(20000));
+    EXPECT_EQ(graph.FrameCount(), kLongFrames);
+    EXPECT_EQ(told, kLongFrames) << "the last growth is told";
+    for (const long k : {kLongFrames - 1, first, first + 1, 1L}) {
+        SeekTo(graph, k);
+        EXPECT_EQ(ShownAt(graph, k), k) << "seek to " << k;
+    }
+    SeekTo(graph, kLongFrames + 10);
+    EXPECT_EQ(ShownAt(graph, kLongFrames - 1), kLongFrames - 1);
+}
+
+// A video closed, or another opened in its place, while its scan runs: the scan stops with it,
+// and nothing of it reaches the video after.
+TEST(FrameIndexScan, ClosingOrOpeningAnotherDuringTheScanStopsIt)
+{
+    const QString path = LongVideo();
+    const QString other = TestVideo("h264-avi", 90);
+    QString reason;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto graph = std::make_unique<MediaGraph>();
+        ASSERT_TRUE(graph->RenderFile(path, &reason)) << reason.toStdString();
+        if (i % 2)
+            SeekTo(*graph, graph->FrameCount() - 1);
+        ASSERT_TRUE(graph->RenderFile(other, &reason)) << reason.toStdString();
+        EXPECT_EQ(ShownAt(*graph, 0), 0);
+        EXPECT_EQ(graph->FrameCount(), 90);
+        SeekTo(*graph, 60);
+        EXPECT_EQ(ShownAt(*graph, 60), 60);
+        EXPECT_EQ(graph->FrameCount(), 90);
+
+        ASSERT_TRUE(graph->RenderFile(path, &reason)) << reason.toStdString();
+        if (i % 2)
+            QCoreApplication::processEvents();
+        graph.reset();
+    }
+}

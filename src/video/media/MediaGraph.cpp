@@ -29,6 +29,8 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
         VideoDecoder::Open(path, reason, PlaybackEngine::DecoderShare(m_cacheBytes));
     if (!decoder)
         return false;
+    // The index the file was opened from: what the engine's scan adds is told later.
+    m_index = decoder->latestIndex();
     m_window = new VideoWindow(decoder->shownSize());
     m_shownFrame = -1;
     m_framesShown = 0;
@@ -50,7 +52,6 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
                 Qt::QueuedConnection);
         },
         [this] { QMetaObject::invokeMethod(this, &MediaGraph::IndexGrown, Qt::QueuedConnection); });
-    m_index = m_engine->index();
     m_engine->SetDisplaySize(m_window->size());
     connect(m_window, &VideoWindow::sizeChanged, this,
             [this](QSize size) { m_engine->SetDisplaySize(size); });
