@@ -83,4 +83,5 @@ void FrameIndexScan::Scan()
         }
     }
     m_finished = true;
+    m_grown();
 }

@@ -17,7 +17,8 @@
 class FrameIndexScan
 {
 public:
-    // Starts at once; grown is called on the scan's thread after each index it publishes.
+    // Starts at once; grown is called on the scan's thread after each index it publishes, and
+    // once more when the scan ends.
     FrameIndexScan(const QString &path, int stream, std::shared_ptr<const FrameIndex> first,
                    std::function<void()> grown);
     ~FrameIndexScan();

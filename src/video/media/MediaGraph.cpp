@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <utility>
+
 MediaGraph::MediaGraph(std::shared_ptr<MediaClock> clock, std::size_t cacheBytes)
     : m_clock(std::move(clock))
     , m_cacheBytes(cacheBytes)
@@ -31,6 +33,8 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
         return false;
     // The index the file was opened from: what the engine's scan adds is told later.
     m_index = decoder->latestIndex();
+    m_path = path;
+    m_indexEndTold = false;
     m_window = new VideoWindow(decoder->shownSize());
     m_shownFrame = -1;
     m_framesShown = 0;
@@ -70,11 +74,18 @@ void MediaGraph::IndexGrown()
 {
     if (!m_engine)
         return;
-    std::shared_ptr<const FrameIndex> latest = m_engine->index();
-    if (latest == m_index)
-        return;
-    m_index = std::move(latest);
-    emit durationChanged();
+    // Once the scan has ended, its last index is the newest.
+    const bool ended = !m_engine->indexing();
+    if (std::shared_ptr<const FrameIndex> latest = m_engine->index(); latest != m_index) {
+        m_index = std::move(latest);
+        emit durationChanged();
+    }
+    // A file that can't be read to its end (damaged, or changed since it was opened) keeps the
+    // frames indexed so far.
+    if (ended && !m_index->complete && !std::exchange(m_indexEndTold, true))
+        ReportError(QStringLiteral("Frames after frame %1 of %2 can't be indexed")
+                        .arg(FrameCount() - 1)
+                        .arg(QDir::toNativeSeparators(m_path)));
 }
 
 void MediaGraph::Run()

@@ -71,6 +71,8 @@ private:
     std::size_t m_cacheBytes;
     std::unique_ptr<PlaybackEngine> m_engine;
     std::shared_ptr<const FrameIndex> m_index; // as far as this thread has been told
+    QString m_path;
+    bool m_indexEndTold = false;
     QPointer<VideoWindow> m_window;
     long m_shownFrame = -1;
     long m_framesShown = 0;
