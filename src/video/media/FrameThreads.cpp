@@ -101,7 +101,8 @@ int StreamHeldPictures(const AVCodecParameters *stream)
 
 int FrameThreads(const AVCodecParameters *stream, std::size_t share)
 {
-    int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    // One more than the cores: a frame thread often waits for rows of the picture it refers to.
+    int threads = int(std::clamp(std::thread::hardware_concurrency() + 1, 2u, 16u));
     const std::size_t picture = PictureBytes(stream);
     if (picture == 0)
         return threads; // the size comes with the first picture: nothing to weigh yet

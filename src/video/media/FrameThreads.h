@@ -15,7 +15,7 @@ extern "C" {
 // nothing).
 int StreamHeldPictures(const AVCodecParameters *stream);
 
-// The frame threads to decode the stream with: one a core, at most 16, and fewer where the
+// The frame threads to decode the stream with: one a core and one more, at most 16, fewer where the
 // pictures they and the stream hold would take more than `share` bytes. Never fewer than two,
 // which still play 4K at 30 frames a second.
 int FrameThreads(const AVCodecParameters *stream, std::size_t share);

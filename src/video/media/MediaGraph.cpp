@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <utility>
 
@@ -176,16 +177,15 @@ long MediaGraph::FramesDecoded() const
     return m_engine ? m_engine->decodedFrames() : 0;
 }
 
+// Sleeps between events: the decoder's threads have every core.
 bool MediaGraph::WaitForFrame(long n, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (m_shownFrame != n) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.start(timeoutMs);
+    while (m_shownFrame != n && timeout.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return m_shownFrame == n;
 }
 
 bool MediaGraph::Indexing() const

@@ -9,6 +9,11 @@ namespace {
 // While playing, the engine looks at the clock at least this often.
 constexpr auto kPlayTick = std::chrono::milliseconds(4);
 
+// After a seek the cache is filled only once no other request has come for this long: seeks
+// come in runs (a drag of the bar, jumps from mark to mark), and a decode begun between two
+// of them makes the second wait for the decoder's threads to finish it.
+constexpr auto kSeekSettle = std::chrono::milliseconds(40);
+
 // The converted pictures the engine keeps: the one on show and one each way.
 constexpr std::size_t kPictures = 3;
 
@@ -287,6 +292,8 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
             n == m_shownIndex && m_shown ? m_shown.get() : Obtain(n, n, generation, seek);
         if (frame) {
             Show(n, frame, request.size);
+            if (seek)
+                m_settledAt = std::chrono::steady_clock::now() + kSeekSettle;
         } else if (generation == m_generation) {
             Failed(n, generation);
             return Step::Idle; // wait for another request
@@ -305,6 +312,8 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
 {
     if (!m_shown)
         return Step::Idle;
+    if (std::chrono::steady_clock::now() < m_settledAt)
+        return Step::Tick;
     const long capacity = m_cache.capacityFor(m_shown.get());
     const long ahead = std::max(2L, position == 0 ? capacity - 4 : capacity / 2 - 2);
     const long last = m_decoder->index().count() - 1;

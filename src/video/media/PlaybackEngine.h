@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -118,6 +119,7 @@ private:
     std::map<long, QImage> m_pictures;
     QSize m_picturesSize;
     long m_direction = 1; // of the last step: that neighbour is prepared first
+    std::chrono::steady_clock::time_point m_settledAt; // the cache is filled from then on
     std::atomic<long> m_decoded{0};
     std::atomic<std::size_t> m_convertedPeak{0};
 

@@ -164,18 +164,22 @@ bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
     av_packet_unref(m_packet.get());
 
     // Skip packets until the keyframe itself arrives: the demuxer's own seek may land earlier
-    // (or, in some containers, elsewhere), so only an exact match counts. The seek aims at the
-    // keyframe before, so that a demuxer that splits its stream into pictures itself (MPEG
+    // (or, in some containers, elsewhere), so only an exact match counts. An mp4's demuxer
+    // seeks by its sample tables and lands on the keyframe itself. Elsewhere the seek aims at
+    // the keyframe before, so that a demuxer that splits its stream into pictures itself (MPEG
     // program streams) has found its step again when the keyframe comes.
     auto matches = [&](const AVPacket *packet) {
         return (key.pos < 0 || packet->pos == key.pos) && packet->dts == key.dts &&
                packet->size == key.size;
     };
+    const bool bySamples = std::string_view(m_format->iformat->name).substr(0, 4) == "mov,";
     long aim = target;
-    while (aim > 0 && !(m_index->packets[std::size_t(aim - 1)].key &&
-                        m_index->packets[std::size_t(aim - 1)].dts != AV_NOPTS_VALUE))
+    while (!bySamples && aim > 0 &&
+           !(m_index->packets[std::size_t(aim - 1)].key &&
+             m_index->packets[std::size_t(aim - 1)].dts != AV_NOPTS_VALUE))
         --aim;
-    const IndexedPacket &before = aim > 0 ? m_index->packets[std::size_t(aim - 1)] : key;
+    const IndexedPacket &before =
+        !bySamples && aim > 0 ? m_index->packets[std::size_t(aim - 1)] : key;
     const int64_t seekTo = before.dts != AV_NOPTS_VALUE ? before.dts : before.pts;
     if (target > 0 && seekTo != AV_NOPTS_VALUE &&
         av_seek_frame(m_format.get(), m_stream, seekTo, AVSEEK_FLAG_BACKWARD) >= 0) {
