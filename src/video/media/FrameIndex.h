@@ -25,8 +25,8 @@ struct IndexedPacket
 
 // Every frame of a video in presentation order, made from one scan of its packets: frame n is
 // the n-th frame shown, counted from 0, whatever the container's timestamps say. An index of
-// the first part of a file holds the packets before a keyframe and the frames shown before
-// every picture from that keyframe on: a frame it names keeps its place once the rest is read.
+// the first part of a file holds the packets before a cut and the frames shown before every
+// picture from the cut on: a frame it names keeps its place once the rest is read.
 struct FrameIndex
 {
     std::vector<IndexedPacket> packets; // decode order
@@ -58,8 +58,8 @@ bool TimestampsAreDecodeOrder(const AVFormatContext *format);
 // Whether the stream's frames may be shown in another order than they are decoded in.
 bool MayReorder(const AVStream *stream);
 
-// Orders the pictures found among the packets into frames. With a cut (a key packet), the
-// packets from the cut on are a look ahead only: the index keeps the packets before it and the
+// Orders the pictures found among the packets into frames. With a cut (a packet), the packets
+// from the cut on are a look ahead only: the index keeps the packets before it and the
 // frames shown before every picture from it on. The reason when the pictures can't be ordered,
 // or, without a cut, when there are none that decode.
 QString ArrangeFrames(const AVFormatContext *format, int stream, std::vector<IndexedPacket> packets,

@@ -2,9 +2,10 @@
 
 namespace {
 
-// Pictures decoded this many packets after a keyframe can't be shown before the pictures
-// decoded before it: no decoder holds more pictures back to reorder them (H.264 allows 16).
-constexpr long kReorderMargin = 16;
+// No picture is shown before more than this many pictures decoded ahead of it (H.264 and HEVC
+// allow 16 to be held back for reordering): the pictures shown before every one of the last
+// this many and one read are shown before every picture read later too.
+constexpr std::size_t kReorderDepth = 16;
 
 // A packet cut short (the file ends inside it) has no picture to show.
 bool CarriesPicture(const AVPacket *packet)
@@ -29,21 +30,6 @@ PacketScan::PacketScan(AVFormatContext *format, int stream)
 }
 
 bool PacketScan::ReadOn()
-{
-    const std::optional<long> settled = m_settled;
-    while (m_settled == settled) {
-        if (!ReadPacket())
-            return false;
-        const long read = long(m_packets.size());
-        while (!m_keys.empty() && read - m_keys.front() > kReorderMargin) {
-            m_settled = m_keys.front();
-            m_keys.pop_front();
-        }
-    }
-    return true;
-}
-
-bool PacketScan::ReadPacket()
 {
     AVPacket *packet = m_packet.get();
     while ((m_result = av_read_frame(m_format, packet)) >= 0) {
@@ -73,8 +59,7 @@ bool PacketScan::ReadPacket()
             m_found.places.push_back(m_bitstreamOrder ? m_bitstreamOrder->Place(packet)
                                                       : std::nullopt);
         }
-        if (entry.key)
-            m_keys.push_back(long(m_packets.size()));
+        m_keyRead = m_keyRead || entry.key;
         m_packets.push_back(entry);
         av_packet_unref(packet);
         return true;
@@ -87,11 +72,14 @@ QString PacketScan::Index(FrameIndex &index) const
     const bool ended = m_result == AVERROR_EOF;
     if (m_result < 0 && !ended)
         return AvErrorText(m_result);
-    if (!ended && !m_settled) {
+    const std::size_t pictures = m_found.packets.size();
+    // Which pictures decode is known from the first keyframe on.
+    if (!ended && (!m_keyRead || pictures <= kReorderDepth)) {
         index = FrameIndex();
         index.complete = false;
         return QString();
     }
-    return ArrangeFrames(m_format, m_stream, m_packets, m_found, ended ? std::nullopt : m_settled,
-                         index);
+    const std::optional<long> cut =
+        ended ? std::nullopt : std::optional<long>(m_found.packets[pictures - kReorderDepth - 1]);
+    return ArrangeFrames(m_format, m_stream, m_packets, m_found, cut, index);
 }

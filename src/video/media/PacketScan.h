@@ -4,7 +4,6 @@
 #include "Mpeg4Pictures.h"
 #include "PictureOrder.h"
 
-#include <deque>
 #include <memory>
 
 // Reads the packets of a video stream in decode order, without decoding them, and indexes the
@@ -14,16 +13,15 @@ class PacketScan
 public:
     PacketScan(AVFormatContext *format, int stream);
 
-    // Reads on until one more keyframe lies far enough behind: a picture read later can't be
-    // shown before it. False once the stream has ended (or can't be read further).
+    // Reads the stream's next packet; false once the stream has ended (or can't be read
+    // further).
     bool ReadOn();
-    // The frames read so far whose place is final: every frame once the stream has ended. The
-    // reason when they can't be indexed.
+    // The frames read so far whose place is final: every frame once the stream has ended, else
+    // those shown before every one of the last pictures read, which no picture read later can
+    // be shown before. The reason when they can't be indexed.
     QString Index(FrameIndex &index) const;
 
 private:
-    bool ReadPacket();
-
     AVFormatContext *m_format;
     int m_stream;
     // MPEG-4 part 2 pictures are followed as the decoder sees them: a packed chunk holds two,
@@ -34,7 +32,6 @@ private:
     PacketPtr m_packet;
     std::vector<IndexedPacket> m_packets;
     FoundPictures m_found;
-    std::deque<long> m_keys;       // key packets not yet far enough behind
-    std::optional<long> m_settled; // the last key packet far enough behind
-    int m_result = 0;              // of the last read
+    bool m_keyRead = false;
+    int m_result = 0; // of the last read
 };
