@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -49,12 +51,14 @@ MessageAnswer QtDialogs::Message(const QString &text, MessageButtons buttons, Me
                     QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
     // A window manager cuts a caption wider than its window: the box is made wide enough for its
-    // caption, with room for the title bar's icon and buttons.
+    // caption, with room for the title bar's icon and buttons. A row of its own holds that width,
+    // so the text keeps the width it needs (a minimum width on the text's label cut the text).
     QFont bold = box.font();
     bold.setBold(true);
     const int captionWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100;
-    box.setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(captionWidth));
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
