@@ -5,8 +5,11 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <sys/mman.h>
+#include <vector>
 
 namespace {
 
@@ -14,22 +17,42 @@ constexpr std::size_t kHugePage = 2u << 20;
 
 // Only the whole huge pages of a buffer are asked for: rounding the buffer up to them would
 // make every frame take up to a huge page more than it holds.
-AVBufferRef *AllocateOnHugePages(std::size_t size)
+uint8_t *AllocateOnHugePages(std::size_t size)
 {
     void *memory = nullptr;
     if (posix_memalign(&memory, kHugePage, size) != 0)
         return nullptr;
     if (const std::size_t whole = size / kHugePage * kHugePage; whole > 0)
         madvise(memory, whole, MADV_HUGEPAGE);
-    AVBufferRef *buffer = av_buffer_create(
-        static_cast<uint8_t *>(memory), size, [](void *, uint8_t *data) { std::free(data); },
-        nullptr, 0);
-    if (!buffer)
-        std::free(memory);
-    return buffer;
+    return static_cast<uint8_t *>(memory);
 }
 
 } // namespace
+
+struct FrameBufferPool::Shelf
+{
+    std::mutex mutex;
+    std::size_t size = 0; // of every buffer kept
+    std::vector<uint8_t *> kept;
+    std::size_t bytes = 0; // in use and kept
+    std::size_t keep = SIZE_MAX;
+
+    void FreeKeptBeyond(std::size_t most)
+    {
+        while (bytes > most && !kept.empty()) {
+            std::free(kept.back());
+            kept.pop_back();
+            bytes -= size;
+        }
+    }
+};
+
+// One buffer out, and the shelf it goes back to.
+struct FrameBufferPool::Lease
+{
+    std::shared_ptr<Shelf> shelf;
+    std::size_t size;
+};
 
 std::size_t FrameBytes(const AVFrame *frame)
 {
@@ -41,10 +64,27 @@ std::size_t FrameBytes(const AVFrame *frame)
     return bytes;
 }
 
+FrameBufferPool::FrameBufferPool()
+    : m_shelf(std::make_shared<Shelf>())
+{}
+
 FrameBufferPool::~FrameBufferPool()
 {
-    // Frames still in use keep their buffers; the pool goes when the last one is returned.
-    av_buffer_pool_uninit(&m_pool);
+    // Frames still in use keep their buffers, freed as they are given back.
+    Keep(0);
+}
+
+std::size_t FrameBufferPool::bytes() const
+{
+    std::lock_guard lock(m_shelf->mutex);
+    return m_shelf->bytes;
+}
+
+void FrameBufferPool::Keep(std::size_t bytes)
+{
+    std::lock_guard lock(m_shelf->mutex);
+    m_shelf->keep = bytes;
+    m_shelf->FreeKeptBeyond(bytes);
 }
 
 void FrameBufferPool::AttachTo(AVCodecContext *codec)
@@ -60,26 +100,46 @@ void FrameBufferPool::AttachTo(AVCodecContext *codec)
 #endif
 }
 
-// Called from Buffer only, with the pool's lock held.
-AVBufferRef *FrameBufferPool::Allocate(void *pool, std::size_t size)
+AVBufferRef *FrameBufferPool::Buffer(std::size_t size)
 {
-    AVBufferRef *buffer = AllocateOnHugePages(size);
-    if (buffer)
-        static_cast<FrameBufferPool *>(pool)->m_bytes += size;
+    Shelf &shelf = *m_shelf;
+    std::lock_guard lock(shelf.mutex);
+    if (shelf.size != size) {
+        // The buffers of the size before are freed as they are given back.
+        shelf.FreeKeptBeyond(0);
+        shelf.size = size;
+    }
+    uint8_t *data = nullptr;
+    if (!shelf.kept.empty()) {
+        data = shelf.kept.back();
+        shelf.kept.pop_back();
+    } else if ((data = AllocateOnHugePages(size))) {
+        shelf.bytes += size;
+    } else {
+        return nullptr;
+    }
+    auto lease = std::make_unique<Lease>(Lease{m_shelf, size});
+    AVBufferRef *buffer = av_buffer_create(data, size, &FrameBufferPool::Release, lease.get(), 0);
+    if (!buffer) {
+        shelf.kept.push_back(data);
+        return nullptr;
+    }
+    lease.release();
     return buffer;
 }
 
-AVBufferRef *FrameBufferPool::Buffer(std::size_t size)
+void FrameBufferPool::Release(void *opaque, uint8_t *data)
 {
-    std::lock_guard lock(m_mutex);
-    if (!m_pool || m_size != size) {
-        // The buffers of the size before go as their frames are released.
-        av_buffer_pool_uninit(&m_pool);
-        m_pool = av_buffer_pool_init2(size, this, &FrameBufferPool::Allocate, nullptr);
-        m_size = size;
-        m_bytes = 0;
+    // The lease goes after the lock: it may hold the last reference to the shelf.
+    const std::unique_ptr<Lease> lease(static_cast<Lease *>(opaque));
+    Shelf &shelf = *lease->shelf;
+    std::lock_guard lock(shelf.mutex);
+    if (lease->size == shelf.size && shelf.bytes <= shelf.keep) {
+        shelf.kept.push_back(data);
+        return;
     }
-    return m_pool ? av_buffer_pool_get(m_pool) : nullptr;
+    std::free(data);
+    shelf.bytes -= lease->size;
 }
 
 int FrameBufferPool::GetBuffer(AVCodecContext *codec, AVFrame *frame, int flags)

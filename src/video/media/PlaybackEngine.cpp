@@ -239,15 +239,22 @@ void PlaybackEngine::Rebudget()
                                                                 std::size_t(picture.height()) * 4;
     const std::size_t least = m_shown ? kFramesAround * FrameBytes(m_shown.get()) : 0;
     m_cache.setBudget(std::max(held < m_budget ? m_budget - held : 0, least), m_shownIndex);
+    // The buffers the cache gives up are freed, not kept for frames it has no room for.
+    m_decoder->KeepPictureMemory(m_decoder->ownPictureBytes() + m_cache.budget());
 }
 
 void PlaybackEngine::Keep(long n, const QImage &picture)
 {
     m_pictures[n] = picture;
+    CountPictures();
+}
+
+void PlaybackEngine::CountPictures()
+{
     std::size_t bytes = 0;
     for (const auto &kept : m_pictures)
         bytes += std::size_t(kept.second.sizeInBytes());
-    m_convertedPeak = std::max<std::size_t>(m_convertedPeak, bytes);
+    m_convertedBytes = bytes;
 }
 
 void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
@@ -265,6 +272,7 @@ void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
     }
     // The picture shown before stays when it is a neighbour now.
     std::erase_if(m_pictures, [&](const auto &entry) { return std::labs(entry.first - n) > 1; });
+    CountPictures();
     const QImage picture = Picture(n, m_shown.get(), size);
     Keep(n, picture);
     m_sink(n, picture);

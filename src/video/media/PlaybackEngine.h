@@ -61,8 +61,8 @@ public:
     void SetDisplaySize(QSize size);
     // Frames decoded so far and frames skipped at play because they were late.
     long decodedFrames() const { return m_decoded; }
-    // The most memory the decoded and the converted pictures have taken: within the budget.
-    std::size_t peakPictureMemory() const { return m_decoder->pictureMemory() + m_convertedPeak; }
+    // The memory the decoded and the converted pictures take: within the budget.
+    std::size_t pictureMemory() const { return m_decoder->pictureMemory() + m_convertedBytes; }
 
 private:
     enum class Step { Busy, Tick, Idle };
@@ -86,6 +86,7 @@ private:
     QImage Picture(long n, const AVFrame *frame, QSize size);
     bool PrepareNeighbours(long position);
     void Keep(long n, const QImage &picture);
+    void CountPictures();
     void Rebudget();
     void Changed();
     void Failed(long frame, unsigned generation);
@@ -121,7 +122,7 @@ private:
     long m_direction = 1; // of the last step: that neighbour is prepared first
     std::chrono::steady_clock::time_point m_settledAt; // the cache is filled from then on
     std::atomic<long> m_decoded{0};
-    std::atomic<std::size_t> m_convertedPeak{0};
+    std::atomic<std::size_t> m_convertedBytes{0};
 
     std::thread m_thread;
 };

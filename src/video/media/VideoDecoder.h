@@ -54,8 +54,10 @@ public:
     // The most memory the pictures the decoder holds for itself take (those of its frame
     // threads and those the stream refers back to), besides the frame it hands out.
     std::size_t ownPictureBytes() const { return m_ownPictureBytes; }
-    // The memory of every picture decoded, wherever it is held, at its most.
+    // The memory the decoded pictures take, wherever they are held, with the buffers kept for
+    // the next ones; buffers given back while it is more than `bytes` are freed.
     std::size_t pictureMemory() const { return m_buffers.bytes(); }
+    void KeepPictureMemory(std::size_t bytes) { m_buffers.Keep(bytes); }
 
     // Starts decoding again at the keyframe that frame n is decoded from. With fast set, the
     // pictures shown before n that no other picture refers to are not decoded at all: the
