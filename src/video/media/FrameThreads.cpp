@@ -99,6 +99,11 @@ int StreamHeldPictures(const AVCodecParameters *stream)
     }
 }
 
+std::size_t DecoderPictureBytes(const AVCodecParameters *stream, int threads)
+{
+    return std::size_t(threads + StreamHeldPictures(stream)) * PictureBytes(stream);
+}
+
 int FrameThreads(const AVCodecParameters *stream, std::size_t share)
 {
     // One more than the cores: a frame thread often waits for rows of the picture it refers to.

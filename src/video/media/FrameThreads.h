@@ -15,6 +15,10 @@ extern "C" {
 // nothing).
 int StreamHeldPictures(const AVCodecParameters *stream);
 
+// The most memory the pictures of a decoder of the stream with `threads` frame threads take,
+// estimated from the stream's header.
+std::size_t DecoderPictureBytes(const AVCodecParameters *stream, int threads);
+
 // The frame threads to decode the stream with: one a core and one more, at most 16, fewer where the
 // pictures they and the stream hold would take more than `share` bytes. Never fewer than two,
 // which still play 4K at 30 frames a second.

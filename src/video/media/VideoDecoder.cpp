@@ -51,15 +51,25 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
         return nullptr;
     AVFormatContext *format = decoder->m_format.get();
 
-    decoder->m_codec.reset(avcodec_alloc_context3(codec));
-    AVCodecContext *context = decoder->m_codec.get();
     const AVCodecParameters *stream = format->streams[decoder->m_stream]->codecpar;
-    avcodec_parameters_to_context(context, stream);
-    context->thread_count = FrameThreads(stream, pictureShare);
-    context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-    decoder->m_buffers.AttachTo(context);
-    if (const int result = avcodec_open2(context, codec, nullptr); result < 0)
+    const int threads = FrameThreads(stream, pictureShare);
+    auto openCodec = [&](CodecContextPtr &context) {
+        context.reset(avcodec_alloc_context3(codec));
+        avcodec_parameters_to_context(context.get(), stream);
+        context->thread_count = threads;
+        context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+        decoder->m_buffers.AttachTo(context.get());
+        return avcodec_open2(context.get(), codec, nullptr);
+    };
+    if (const int result = openCodec(decoder->m_codec); result < 0)
         return fail(AvErrorText(result));
+    AVCodecContext *context = decoder->m_codec.get();
+    // A second decoder takes over at a seek while the first finishes in the background, where
+    // the share has room for the pictures of both.
+    const bool spare = (context->active_thread_type & FF_THREAD_FRAME) &&
+                       DecoderPictureBytes(stream, threads) <= pictureShare / 2;
+    if (spare && openCodec(decoder->m_spare) < 0)
+        decoder->m_spare.reset();
 
     auto index = std::make_shared<FrameIndex>();
     const QString indexFailure =
@@ -83,9 +93,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
         return fail(QStringLiteral("the first frame can't be decoded"));
     index->width = first->width;
     index->height = first->height;
-    const int threads = context->active_thread_type & FF_THREAD_FRAME ? context->thread_count : 1;
-    decoder->m_ownPictureBytes =
-        std::size_t(threads + StreamHeldPictures(stream)) * FrameBytes(first.get());
+    const int working = context->active_thread_type & FF_THREAD_FRAME ? threads : 1;
+    decoder->m_ownPictureBytes = std::size_t(decoder->m_spare ? 2 : 1) *
+                                 std::size_t(working + StreamHeldPictures(stream)) *
+                                 FrameBytes(first.get());
     return decoder;
 }
 
@@ -149,6 +160,27 @@ bool VideoDecoder::ReachesByDecodingOn(long n) const
     return start <= m_lastOutput + 1 || n - m_lastOutput <= n - start + kSeekOverhead;
 }
 
+VideoDecoder::~VideoDecoder()
+{
+    if (m_flushing.joinable())
+        m_flushing.join();
+}
+
+// A flush waits until the frame threads have finished every picture they began, a frame's time
+// and more after a seek. The spare decoder, flushed in the background meanwhile, takes over at
+// once.
+void VideoDecoder::Restart()
+{
+    if (m_flushing.joinable())
+        m_flushing.join();
+    if (!m_spare) {
+        avcodec_flush_buffers(m_codec.get());
+        return;
+    }
+    std::swap(m_codec, m_spare);
+    m_flushing = std::thread([codec = m_spare.get()] { avcodec_flush_buffers(codec); });
+}
+
 bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
 {
     m_skipBefore = fast && m_canSkip ? n : -1;
@@ -156,7 +188,7 @@ bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
     const long start = m_index->startFrame[std::size_t(n)];
     const long target = m_index->startPacket[std::size_t(n)];
     const IndexedPacket &key = m_index->packets[std::size_t(target)];
-    avcodec_flush_buffers(m_codec.get());
+    Restart();
     m_positioned = false;
     m_draining = false;
     m_lastOutput = -1;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // Decodes one video file frame by frame in presentation order. Frames are named by their
 // index alone: every packet sent to the decoder carries its frame's index as its timestamp,
@@ -30,6 +31,7 @@ public:
     static std::unique_ptr<VideoDecoder> Open(const QString &path, QString *reason,
                                               std::size_t pictureShare = SIZE_MAX,
                                               int64_t firstPartBytes = kFirstPartBytes);
+    ~VideoDecoder();
 
     // The index in use: the decoder's own thread only.
     const FrameIndex &index() const { return *m_index; }
@@ -76,6 +78,7 @@ public:
 
 private:
     VideoDecoder() = default;
+    void Restart();
     // With drainAfter a packet, the decoder is drained once that packet is sent.
     bool Seek(long n, bool fast, long drainAfter);
     bool ReadNextPacket();
@@ -84,6 +87,8 @@ private:
     FrameBufferPool m_buffers; // outlives the codec that draws from it
     FormatContextPtr m_format;
     CodecContextPtr m_codec;
+    CodecContextPtr m_spare;
+    std::thread m_flushing; // of the decoder last in use
     int m_stream = -1;
     int m_rotation = 0;
     std::size_t m_ownPictureBytes = 0;
