@@ -7,7 +7,7 @@
 
 namespace {
 
-// How often the index grows while the scan runs: each time the frames so far are ordered anew.
+// How often the frames read so far are ordered anew while the scan runs, and the index grows.
 constexpr qint64 kPublishEveryMs = 100;
 
 } // namespace
@@ -59,16 +59,20 @@ void FrameIndexScan::Scan()
     const FormatContextPtr format = OpenVideoDemuxer(m_path, &stream, &codec, nullptr, &interrupt);
     if (format && stream == m_stream) {
         PacketScan scan(format.get(), stream);
-        QElapsedTimer sincePublished;
-        sincePublished.start();
+        QElapsedTimer sinceIndexed;
+        sinceIndexed.start();
         for (bool more = true; more && !m_stop;) {
             more = scan.ReadOn();
-            if (more && sincePublished.elapsed() < kPublishEveryMs)
+            if (more && sinceIndexed.elapsed() < kPublishEveryMs)
                 continue;
+            sinceIndexed.restart();
             auto next = std::make_shared<FrameIndex>();
             if (!scan.Index(*next).isEmpty())
                 break;
+            // Until the scan has passed the part the video was opened from, there is nothing new.
             const std::shared_ptr<const FrameIndex> current = latest();
+            if (next->count() <= current->count() && !next->complete)
+                continue;
             // A frame's duration and the picture's size are the video's from its opening on.
             next->frameDuration = current->frameDuration;
             next->width = current->width;
@@ -76,10 +80,7 @@ void FrameIndexScan::Scan()
             // The file changed under the scan: the frames named so far stay what they were.
             if (!current->IsPartOf(*next))
                 break;
-            if (next->count() > current->count() || next->complete) {
-                Publish(std::move(next));
-                sincePublished.restart();
-            }
+            Publish(std::move(next));
         }
     }
     m_finished = true;
