@@ -262,7 +262,7 @@ void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
     if (frame != m_shown.get())
         m_shown.reset(av_frame_clone(frame));
     if (m_shownIndex >= 0 && n != m_shownIndex)
-        m_direction = n > m_shownIndex ? 1 : -1;
+        m_direction = n == m_shownIndex - 1 ? -1 : 1;
     m_shownIndex = n;
     m_shownSize = size;
     if (size != m_picturesSize) {
@@ -296,8 +296,9 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
     const long n = request.target;
     if (n != m_shownIndex || request.size != m_shownSize) {
         const bool seek = m_shownIndex < 0 || std::labs(n - m_shownIndex) > 1;
-        const AVFrame *frame =
-            n == m_shownIndex && m_shown ? m_shown.get() : Obtain(n, n, generation, seek);
+        const AVFrame *frame = n == m_shownIndex && m_shown
+                                   ? m_shown.get()
+                                   : Obtain(n, CacheCentre(n), generation, seek);
         if (frame) {
             Show(n, frame, request.size);
             if (seek)
@@ -311,8 +312,18 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
     return Prefetch(n, generation);
 }
 
+// The frame the cache is kept around: the position, or, while the steps go back, a frame behind
+// it, so that the cache holds mostly the frames still to come on that way.
+long PlaybackEngine::CacheCentre(long position) const
+{
+    if (m_direction > 0 || !m_shown)
+        return position;
+    return position - std::max(0L, m_cache.capacityFor(m_shown.get()) / 2 - 3);
+}
+
 // One piece of the work that makes the next steps instant: the next two frames, then the
-// frames before the position (which need a decode from an earlier keyframe), then more ahead.
+// frames before the position (which need a decode from an earlier keyframe), then, unless the
+// steps go back, more ahead.
 // At frame 0, with nothing before it, the cache is filled all the way ahead: that also grows
 // the decoder's buffers to what the cache holds while nobody waits, so the first seek pays no
 // fresh memory.
@@ -323,6 +334,8 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
     if (std::chrono::steady_clock::now() < m_settledAt)
         return Step::Tick;
     const long capacity = m_cache.capacityFor(m_shown.get());
+    // While the steps go back, the frames behind come with the decode of the one before.
+    const bool back = m_direction < 0;
     const long ahead = std::max(2L, position == 0 ? capacity - 4 : capacity / 2 - 2);
     const long last = m_decoder->index().count() - 1;
     auto missing = [&](long from, long to) {
@@ -337,11 +350,11 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
     long wanted = missing(position + 1, position + 2);
     if (wanted < 0 && position > 0 && !m_cache.contains(position - 1))
         wanted = position - 1;
-    if (wanted < 0)
+    if (wanted < 0 && !back)
         wanted = missing(position + 3, position + ahead);
     if (wanted < 0)
         return Step::Idle;
-    if (!Obtain(wanted, position, generation))
+    if (!Obtain(wanted, CacheCentre(position), generation))
         return generation == m_generation ? Step::Idle : Step::Busy;
     // A frame the budget has no room for is not asked for again.
     return m_cache.contains(wanted) ? Step::Busy : Step::Idle;

@@ -81,6 +81,7 @@ private:
     Step Playing(const Request &request, unsigned generation);
     long ClockFrame(const Request &request, double now) const;
     Step Prefetch(long position, unsigned generation);
+    long CacheCentre(long position) const;
     const AVFrame *Obtain(long n, long position, unsigned generation, bool fast = false);
     void Show(long n, const AVFrame *frame, QSize size);
     QImage Picture(long n, const AVFrame *frame, QSize size);
@@ -119,7 +120,9 @@ private:
     // then only hands over a picture.
     std::map<long, QImage> m_pictures;
     QSize m_picturesSize;
-    long m_direction = 1; // of the last step: that neighbour is prepared first
+    // Of the last step, a jump counting as forward: that neighbour is prepared first, and the
+    // cache leans that way.
+    long m_direction = 1;
     std::chrono::steady_clock::time_point m_settledAt; // the cache is filled from then on
     std::atomic<long> m_decoded{0};
     std::atomic<std::size_t> m_convertedBytes{0};
