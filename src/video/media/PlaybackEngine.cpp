@@ -295,13 +295,13 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
 {
     const long n = request.target;
     if (n != m_shownIndex || request.size != m_shownSize) {
-        const bool seek = m_shownIndex < 0 || std::labs(n - m_shownIndex) > 1;
-        const AVFrame *frame = n == m_shownIndex && m_shown
-                                   ? m_shown.get()
-                                   : Obtain(n, CacheCentre(n), generation, seek);
+        const bool jump = m_shownIndex >= 0 && std::labs(n - m_shownIndex) > 1;
+        const AVFrame *frame = n == m_shownIndex && m_shown ? m_shown.get()
+                                                            : Obtain(n, CacheCentre(n), generation,
+                                                                     jump || m_shownIndex < 0);
         if (frame) {
             Show(n, frame, request.size);
-            if (seek)
+            if (jump)
                 m_settledAt = std::chrono::steady_clock::now() + kSeekSettle;
         } else if (generation == m_generation) {
             Failed(n, generation);
