@@ -113,5 +113,5 @@ int FrameThreads(const AVCodecParameters *stream, std::size_t share)
         return threads; // the size comes with the first picture: nothing to weigh yet
     const std::size_t fits = share / picture;
     const std::size_t held = std::size_t(StreamHeldPictures(stream));
-    return std::clamp(int(fits > held ? fits - held : 0), std::min(threads, 2), threads);
+    return std::clamp(int(fits > held ? fits - held : 0), 2, threads);
 }
