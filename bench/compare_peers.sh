@@ -5,8 +5,9 @@
 # steps each way; the open, warm and cold, of 1, 10 and 30 minutes of 1080p beside mpv's
 # --frames=1, and of the 30 minutes remuxed into containers that keep no index of every frame
 # (ts, mkv, avi), with the time until those are indexed whole; the peak memory at 1080p (one
-# and two videos) and 4K; 10 s of play at 1080p60 and 4K30. mpv and ffmpeg are installed here
-# for the comparison only. The big files are kept in $BENCH_FILES (default: a temporary folder)
+# and two videos) and 4K; 10 s of play at 1080p60 and 4K30; and every preset of
+# tools/make_test_video shown by seeks and steps, each frame checked from its picture. mpv and
+# ffmpeg are installed here for the comparison only. The big files are kept in $BENCH_FILES (default: a temporary folder)
 # and made once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,10 @@ done
 bench=./build/bench/video_engine_bench
 figures() { grep -E '^BM_' | sed -E 's/ +[0-9]+ ms +[0-9]+ ms +[0-9]+//'; }
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo "== every preset of tools/make_test_video: seeks and steps, each frame checked from its picture"
+./build/tests/video/video_tests --gtest_filter='MediaGraph.*:FrameIndexScan.*:VideoDecoder.*' \
+  --gtest_brief=1 2>&1 | grep -E '^\[  (PASSED|FAILED)|Failure' || true
 
 for name in h264-1080p h264-1080p-10mbit; do
   video="$files/$name.mp4"

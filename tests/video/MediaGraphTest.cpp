@@ -65,6 +65,7 @@ struct Case
 
 const Case kCases[] = {
     {"h264-mp4", 300, QSize(640, 360)},
+    {"h264-mp4-60fps", 120, QSize(640, 360)},
     {"mpeg4-avi", 60, {}},
     {"mpeg4-bframes-avi", 90, {}},
     {"h264-mov-offset", 60, {}},
