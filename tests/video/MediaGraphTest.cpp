@@ -167,6 +167,26 @@ TEST(MediaGraph, PlayFollowsTheClockAndPauseKeepsTheFrameOnScreen)
     EXPECT_DOUBLE_EQ(graph.Rate(), 2);
 }
 
+// Play pressed just after a seek, before the sought frame is on the screen: the position is
+// where play began, never the frame shown before the seek (a replay would take that one for
+// its offset reached, and a pause would go back to it).
+TEST(MediaGraph, PlayBegunBeforeASeekIsShownStartsFromTheFrameSought)
+{
+    auto clock = std::make_shared<FakeClock>();
+    MediaGraph graph(clock);
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(TestVideo("h264-mp4", 300, QSize(320, 180)), &reason));
+    graph.SetCurrentPosition(280 * graph.AvgTimePerFrame());
+    ExpectShows(graph, 280, "before the seek");
+
+    graph.SetCurrentPosition(95 * graph.AvgTimePerFrame());
+    graph.Run();
+    EXPECT_EQ(Frame(graph), 95);
+    graph.Pause();
+    EXPECT_EQ(Frame(graph), 95);
+    ExpectShows(graph, 95, "paused at once");
+}
+
 TEST(MediaGraph, WhatIsNoVideoIsRefusedWithItsReason)
 {
     TestHome home;

@@ -41,9 +41,10 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
     m_framesShown = 0;
     m_engine = std::make_unique<PlaybackEngine>(
         std::move(decoder), m_clock, m_cacheBytes,
-        [this](long frame, const QImage &picture) {
+        [this](long frame, const QImage &picture, unsigned request) {
             QMetaObject::invokeMethod(
-                this, [this, frame, picture] { Deliver(frame, picture); }, Qt::QueuedConnection);
+                this, [this, frame, picture, request] { Deliver(frame, picture, request); },
+                Qt::QueuedConnection);
         },
         [this, path](long frame) {
             QMetaObject::invokeMethod(
@@ -63,9 +64,10 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
     return true;
 }
 
-void MediaGraph::Deliver(long frame, const QImage &picture)
+void MediaGraph::Deliver(long frame, const QImage &picture, unsigned request)
 {
     m_shownFrame = frame;
+    m_shownRequest = request;
     ++m_framesShown;
     if (m_window)
         m_window->ShowPicture(picture);
@@ -92,13 +94,20 @@ void MediaGraph::IndexGrown()
 void MediaGraph::Run()
 {
     if (m_engine)
-        m_engine->Run();
+        m_playRequest = m_engine->Run();
+}
+
+// A frame delivered once play began may still be one shown before it (the frame a seek just
+// left): only a frame the play itself showed is the play's position.
+bool MediaGraph::ShownByThePlay() const
+{
+    return m_shownFrame >= 0 && int(m_shownRequest - m_playRequest) >= 0;
 }
 
 void MediaGraph::Pause()
 {
     if (m_engine)
-        m_engine->Pause(m_shownFrame < 0 ? m_engine->target() : m_shownFrame);
+        m_engine->Pause(ShownByThePlay() ? m_shownFrame : m_engine->target());
 }
 
 bool MediaGraph::Running() const
@@ -125,9 +134,9 @@ double MediaGraph::CurrentPosition() const
 {
     if (!m_engine)
         return 0;
-    // While playing, the frame on the screen; while paused, the frame asked for, which the
-    // screen shows as soon as it is decoded.
-    const long frame = m_engine->playing() && m_shownFrame >= 0 ? m_shownFrame : m_engine->target();
+    // While playing, the frame on the screen, or where play began until it shows one; while
+    // paused, the frame asked for, which the screen shows as soon as it is decoded.
+    const long frame = m_engine->playing() && ShownByThePlay() ? m_shownFrame : m_engine->target();
     return frame * AvgTimePerFrame();
 }
 

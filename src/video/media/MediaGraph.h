@@ -64,7 +64,8 @@ signals:
     void durationChanged();
 
 private:
-    void Deliver(long frame, const QImage &picture);
+    void Deliver(long frame, const QImage &picture, unsigned request);
+    bool ShownByThePlay() const;
     void IndexGrown();
 
     std::shared_ptr<MediaClock> m_clock;
@@ -75,5 +76,7 @@ private:
     bool m_indexEndTold = false;
     QPointer<VideoWindow> m_window;
     long m_shownFrame = -1;
+    unsigned m_shownRequest = 0; // the engine's request the frame on the screen was shown for
+    unsigned m_playRequest = 0;  // the request that began the last play
     long m_framesShown = 0;
 };

@@ -109,15 +109,17 @@ long PlaybackEngine::target() const
     return m_request.target;
 }
 
-void PlaybackEngine::Run()
+unsigned PlaybackEngine::Run()
 {
     std::lock_guard lock(m_mutex);
     if (m_request.playing)
-        return;
+        return m_playGeneration;
     m_request.playing = true;
     m_request.playFrom = m_request.target;
     m_request.playSince = m_clock->seconds();
     Changed();
+    m_playGeneration = m_generation;
+    return m_playGeneration;
 }
 
 void PlaybackEngine::Pause(long frameOnScreen)
@@ -257,7 +259,7 @@ void PlaybackEngine::CountPictures()
     m_convertedBytes = bytes;
 }
 
-void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
+void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size, unsigned generation)
 {
     if (frame != m_shown.get())
         m_shown.reset(av_frame_clone(frame));
@@ -275,7 +277,7 @@ void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size)
     CountPictures();
     const QImage picture = Picture(n, m_shown.get(), size);
     Keep(n, picture);
-    m_sink(n, picture);
+    m_sink(n, picture, generation);
 }
 
 // Converts the frames one step away, when they are decoded and not converted yet.
@@ -300,7 +302,7 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
                                                             : Obtain(n, CacheCentre(n), generation,
                                                                      jump || m_shownIndex < 0);
         if (frame) {
-            Show(n, frame, request.size);
+            Show(n, frame, request.size, generation);
             if (jump)
                 m_settledAt = std::chrono::steady_clock::now() + kSeekSettle;
         } else if (generation == m_generation) {
@@ -375,7 +377,7 @@ PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned ge
     const long n = std::clamp(ClockFrame(request, m_clock->seconds()), 0L, last);
     if (n != m_shownIndex || request.size != m_shownSize) {
         if (const AVFrame *frame = Obtain(n, n, generation))
-            Show(n, frame, request.size);
+            Show(n, frame, request.size, generation);
         else if (generation == m_generation) {
             m_shownIndex = n; // a frame that can't be decoded is passed, not sought again
             m_failed(n);

@@ -29,8 +29,8 @@
 class PlaybackEngine
 {
 public:
-    // Receives each frame to show, on the engine's thread.
-    using FrameSink = std::function<void(long frame, const QImage &image)>;
+    // Receives each frame to show, on the engine's thread, with the request it was shown for.
+    using FrameSink = std::function<void(long frame, const QImage &image, unsigned request)>;
     // Told, on the engine's thread, of a frame asked for that can't be decoded.
     using FailureSink = std::function<void(long frame)>;
     // Told, on the indexing thread, that a larger index of the file is ready.
@@ -53,7 +53,9 @@ public:
 
     void SetTarget(long frame);
     long target() const;
-    void Run();
+    // Plays from the target; returns the request the play is, which every frame it shows
+    // carries (or a later request, made during the play).
+    unsigned Run();
     void Pause(long frameOnScreen);
     bool playing() const;
     void SetRate(double rate);
@@ -83,7 +85,7 @@ private:
     Step Prefetch(long position, unsigned generation);
     long CacheCentre(long position) const;
     const AVFrame *Obtain(long n, long position, unsigned generation, bool fast = false);
-    void Show(long n, const AVFrame *frame, QSize size);
+    void Show(long n, const AVFrame *frame, QSize size, unsigned generation);
     QImage Picture(long n, const AVFrame *frame, QSize size);
     bool PrepareNeighbours(long position);
     void Keep(long n, const QImage &picture);
@@ -107,6 +109,7 @@ private:
     std::condition_variable m_wake;
     Request m_request;
     std::atomic<unsigned> m_generation{0};
+    unsigned m_playGeneration = 0; // the request that began the play under way
     bool m_quit = false;
     bool m_indexGrown = false;
 
