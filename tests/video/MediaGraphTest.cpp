@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -315,6 +316,8 @@ TEST(MediaGraph, AFrameThatCannotBeDecodedIsNeverNamedAsShown)
     MediaGraph graph;
     QString reason;
     ASSERT_TRUE(graph.RenderFile(path, &reason)) << reason.toStdString();
+    int told = 0;
+    QObject::connect(&graph, &MediaGraph::frameNotDecoded, [&] { ++told; });
     graph.SetCurrentPosition((kDamaged - 1) * graph.AvgTimePerFrame());
     ExpectShows(graph, kDamaged - 1, "before the damage");
     graph.SetCurrentPosition(kDamaged * graph.AvgTimePerFrame());
@@ -324,8 +327,19 @@ TEST(MediaGraph, AFrameThatCannotBeDecodedIsNeverNamedAsShown)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_TRUE(FileBytes(home.file("dbg.fvl")).contains(logged));
     ExpectShows(graph, kDamaged - 1, "asked for the damaged frame");
+    EXPECT_EQ(told, 1);
     graph.SetCurrentPosition((kDamaged + 1) * graph.AvgTimePerFrame());
     ExpectShows(graph, kDamaged + 1, "after the damage");
+
+    // A seek made before the next failure is told is served, and the failure only logged.
+    graph.SetCurrentPosition(kDamaged * graph.AvgTimePerFrame());
+    timer.restart();
+    while (Frame(graph) != kDamaged + 1 && timer.elapsed() < 20000)
+        QThread::msleep(1);
+    ASSERT_EQ(Frame(graph), kDamaged + 1) << "the engine went back to the frame on the screen";
+    graph.SetCurrentPosition(5 * graph.AvgTimePerFrame());
+    ExpectShows(graph, 5, "sought after the failure");
+    EXPECT_EQ(told, 1);
 }
 
 // A phone's portrait video is coded lying on its side: it is shown upright, and every size

@@ -25,7 +25,8 @@ struct Engine
         if (decoder)
             engine = std::make_unique<PlaybackEngine>(
                 std::move(decoder), clock, budget,
-                [this](long frame, const QImage &, unsigned) { shown = frame; }, [](long) {});
+                [this](long frame, const QImage &, unsigned) { shown = frame; },
+                [](long, unsigned) {});
     }
 
     // Waits until frame n is shown and the engine has nothing more to decode around it, and

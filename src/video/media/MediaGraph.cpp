@@ -46,14 +46,16 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
                 this, [this, frame, picture, request] { Deliver(frame, picture, request); },
                 Qt::QueuedConnection);
         },
-        [this, path](long frame) {
+        [this, path](long frame, unsigned request) {
             QMetaObject::invokeMethod(
                 this,
-                [this, path, frame] {
+                [this, path, frame, request] {
                     ReportError(QStringLiteral("Frame %1 of %2 can't be decoded")
                                     .arg(frame)
                                     .arg(QDir::toNativeSeparators(path)));
-                    emit frameNotDecoded(frame);
+                    // A seek made since is served: the frame on the screen is not forced on it.
+                    if (m_engine && m_engine->request() == request)
+                        emit frameNotDecoded(frame);
                 },
                 Qt::QueuedConnection);
         },

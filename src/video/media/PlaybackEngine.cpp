@@ -91,7 +91,7 @@ void PlaybackEngine::Failed(long frame, unsigned generation)
         if (m_shownIndex >= 0)
             m_request.target = m_shownIndex;
     }
-    m_failed(frame);
+    m_failed(frame, generation);
 }
 
 void PlaybackEngine::SetTarget(long frame)
@@ -380,7 +380,7 @@ PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned ge
             Show(n, frame, request.size, generation);
         else if (generation == m_generation) {
             m_shownIndex = n; // a frame that can't be decoded is passed, not sought again
-            m_failed(n);
+            m_failed(n, generation);
         }
     }
     if (n < last && !m_cache.contains(n + 1))

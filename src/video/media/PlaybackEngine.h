@@ -32,7 +32,7 @@ public:
     // Receives each frame to show, on the engine's thread, with the request it was shown for.
     using FrameSink = std::function<void(long frame, const QImage &image, unsigned request)>;
     // Told, on the engine's thread, of a frame asked for that can't be decoded.
-    using FailureSink = std::function<void(long frame)>;
+    using FailureSink = std::function<void(long frame, unsigned request)>;
     // Told, on the indexing thread, that a larger index of the file is ready.
     using GrowthSink = std::function<void()>;
 
@@ -53,6 +53,8 @@ public:
 
     void SetTarget(long frame);
     long target() const;
+    // The newest request: a request a sink was told of is no longer served once this moved on.
+    unsigned request() const { return m_generation; }
     // Plays from the target; returns the request the play is, which every frame it shows
     // carries (or a later request, made during the play).
     unsigned Run();
