@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -76,7 +77,10 @@ private:
             m_clock.advance(kStillStep);
             return;
         }
-        const long shown = video->ShownFrame();
+        // The frame the play has reached: the frame a jump to the onset left on the screen,
+        // still there when play begins, is not the play's, and waiting for the frame after it
+        // would wait for ever.
+        const long shown = std::lround(video->CurrentPosition() / video->AvgTimePerFrame());
         if (shown < m_waitingFor && shown < video->FrameCount() - 1)
             return;
         m_waitingFor = shown + 1;
