@@ -99,9 +99,14 @@ int StreamHeldPictures(const AVCodecParameters *stream)
     }
 }
 
+int DecoderPictures(const AVCodecParameters *stream, int threads)
+{
+    return threads + StreamHeldPictures(stream);
+}
+
 std::size_t DecoderPictureBytes(const AVCodecParameters *stream, int threads)
 {
-    return std::size_t(threads + StreamHeldPictures(stream)) * PictureBytes(stream);
+    return std::size_t(DecoderPictures(stream, threads)) * PictureBytes(stream);
 }
 
 int FrameThreads(const AVCodecParameters *stream, std::size_t share)

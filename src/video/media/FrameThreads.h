@@ -15,8 +15,10 @@ extern "C" {
 // nothing).
 int StreamHeldPictures(const AVCodecParameters *stream);
 
-// The most memory the pictures of a decoder of the stream with `threads` frame threads take,
-// estimated from the stream's header.
+// The most pictures a decoder of the stream with `threads` frame threads at work holds.
+int DecoderPictures(const AVCodecParameters *stream, int threads);
+
+// The most memory those pictures take, estimated from the stream's header.
 std::size_t DecoderPictureBytes(const AVCodecParameters *stream, int threads);
 
 // The frame threads to decode the stream with: one a core and one more, at most 16, fewer where the

@@ -95,7 +95,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
     index->height = first->height;
     const int working = context->active_thread_type & FF_THREAD_FRAME ? threads : 1;
     decoder->m_ownPictureBytes = std::size_t(decoder->m_spare ? 2 : 1) *
-                                 std::size_t(working + StreamHeldPictures(stream)) *
+                                 std::size_t(DecoderPictures(stream, working)) *
                                  FrameBytes(first.get());
     return decoder;
 }
