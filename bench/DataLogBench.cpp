@@ -1,5 +1,6 @@
-// Speed of the data log on a big study: loading a data file of 10,000 trials and 201 columns
-// into the data log window, and the FV measure over the same 10,000 trials.
+// Speed of the data log on a big study: loading data files of 1,000, 10,000 and 50,000 trials
+// of 201 columns into the data log window, beside pandas parsing the same files in the same run,
+// and the FV measure over 10,000 trials.
 //
 //   data_log_bench [google benchmark flags]
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -29,13 +32,23 @@
 
 namespace {
 
-QString g_dataFile;
+const long kStudySizes[] = {1000, 10000, 50000};
+// The data file of each study size.
+std::map<long, QString> g_dataFiles;
 
-// Each load goes into a window just opened, as when the data file is first opened; the
-// header, every trial and the live row must be in the grid, so a load that stopped early
-// can't pass for a fast one.
+// Linear time shows as the same time per trial at every size.
+void ReportPerThousand(benchmark::State &state, const std::vector<double> &times, long trials)
+{
+    Report(state, times);
+    state.counters["median_ms_per_1k_trials"] = state.counters["median_ms"] * 1000.0 / trials;
+}
+
+// Each load goes into a window just opened, as when the data file is first opened, and is timed
+// until the grid has been drawn; the header, every trial and the live row must be in the grid,
+// so a load that stopped early can't pass for a fast one.
 void BM_LoadDataFile(benchmark::State &state)
 {
+    const long trials = long(state.range(0));
     std::vector<double> times;
     for (auto _ : state) {
         TaskLayout layout;
@@ -44,7 +57,7 @@ void BM_LoadDataFile(benchmark::State &state)
         layout.G_lNumberOfMotorPhases = 3;
         layout.G_lNumberOfGazes = kGazeGroups;
         ProgramPaths paths;
-        paths.G_sAppPathDataFilenameUSER = g_dataFile;
+        paths.G_sAppPathDataFilenameUSER = g_dataFiles.at(trials);
         DataLogState logState;
         ScriptedDialogs dialogs;
         auto window =
@@ -54,21 +67,53 @@ void BM_LoadDataFile(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         window->ReadData();
+        // Until the grid is drawn, for the analyst sees the file only then.
+        window->grid()->viewport()->repaint();
         times.push_back(Milliseconds(timer));
         state.SetIterationTime(times.back() / 1000);
 
         const FlexGrid &grid = *window->grid();
         state.counters["rows"] = double(grid.Rows());
         state.counters["columns"] = double(grid.Cols());
-        if (grid.Rows() != kTrials + 2 || logState.bDataLoadIncomplete ||
-            grid.TextMatrix(kTrials, 0) != QString::number(kTrials) ||
+        if (grid.Rows() != trials + 2 || logState.bDataLoadIncomplete ||
+            grid.TextMatrix(trials, 0) != QString::number(trials) ||
             grid.TextMatrix(0, kColumns - 1) !=
                 QStringLiteral("Gaze (%1) Duration").arg(kGazeGroups)) {
             state.SkipWithError("the data file was not loaded whole");
             return;
         }
     }
-    Report(state, times);
+    ReportPerThousand(state, times, trials);
+}
+
+// pandas.read_csv of the same file, as an analyst would read it; the time is taken inside
+// Python, so the interpreter's start and pandas' import are not counted against it.
+void BM_PandasReadCsv(benchmark::State &state)
+{
+    const long trials = long(state.range(0));
+    const QString script =
+        QStringLiteral("import sys, time, pandas\n"
+                       "t = time.perf_counter()\n"
+                       "frame = pandas.read_csv(sys.argv[1], encoding='cp1252')\n"
+                       "print((time.perf_counter() - t) * 1000, len(frame))\n");
+    std::vector<double> times;
+    for (auto _ : state) {
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), script, g_dataFiles.at(trials)});
+        if (!python.waitForFinished(300000) || python.exitCode() != 0) {
+            state.SkipWithError("python3 with pandas did not run");
+            return;
+        }
+        const QStringList out = QString::fromLocal8Bit(python.readAllStandardOutput()).split(' ');
+        if (out.size() != 2 || out[1].trimmed().toLong() != trials) {
+            state.SkipWithError("pandas did not read every trial");
+            return;
+        }
+        times.push_back(out[0].toDouble());
+        state.SetIterationTime(times.back() / 1000);
+    }
+    ReportPerThousand(state, times, trials);
 }
 
 // One run of the measure per trial, as the data export recomputes it for a whole file.
@@ -102,7 +147,23 @@ void BM_FVMeasure(benchmark::State &state)
     Report(state, times);
 }
 
-BENCHMARK(BM_LoadDataFile)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+void StudySizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgName("trials");
+    for (long trials : kStudySizes)
+        benchmark->Arg(trials);
+}
+
+BENCHMARK(BM_LoadDataFile)
+    ->Apply(StudySizes)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PandasReadCsv)
+    ->Apply(StudySizes)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FVMeasure)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -121,10 +182,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
-    g_dataFile = dir.filePath(QStringLiteral("program/trials.csv"));
-    if (!WriteDataFile(g_dataFile)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(g_dataFile));
-        return 1;
+    for (long trials : kStudySizes) {
+        const QString path = dir.filePath(QStringLiteral("program/trials-%1.csv").arg(trials));
+        if (!WriteDataFile(path, trials)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            return 1;
+        }
+        g_dataFiles[trials] = path;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,7 @@
 #pragma once
 
-// A study of 10,000 coded free-throw trials as the data file holds them, the same for every
-// benchmark that reads a data file.
+// A study of coded free-throw trials as the data file holds them (10,000 unless a benchmark
+// asks for another size), the same for every benchmark that reads a data file.
 
 #include "ColumnTitles.h"
 #include "FVMeasure.h"
@@ -103,12 +103,12 @@ inline TrialRecord MakeTrial(std::mt19937 &random, const TaskRecord &task, long 
     return trial;
 }
 
-inline std::vector<TrialRecord> MakeTrials(const TaskRecord &task)
+inline std::vector<TrialRecord> MakeTrials(const TaskRecord &task, long count = kTrials)
 {
     std::mt19937 random(20240611);
     std::vector<TrialRecord> trials;
-    trials.reserve(kTrials);
-    for (long row = 1; row <= kTrials; ++row)
+    trials.reserve(std::size_t(count));
+    for (long row = 1; row <= count; ++row)
         trials.push_back(MakeTrial(random, task, row));
     return trials;
 }
@@ -125,13 +125,18 @@ inline QString TrialLine(const TrialRecord &trial)
     return DataLine(fields);
 }
 
-inline bool WriteDataFile(const QString &path)
+inline QString HeaderLine()
 {
-    const TaskRecord task = FreeThrowTask();
     ColumnTitleLayout layout;
     layout.gazeCount = kGazeGroups;
-    QStringList lines = {DataLine(ColumnTitles(task, layout))};
-    for (const TrialRecord &trial : MakeTrials(task))
+    return DataLine(ColumnTitles(FreeThrowTask(), layout));
+}
+
+inline bool WriteDataFile(const QString &path, long count = kTrials)
+{
+    const TaskRecord task = FreeThrowTask();
+    QStringList lines = {HeaderLine()};
+    for (const TrialRecord &trial : MakeTrials(task, count))
         lines.append(TrialLine(trial));
     return bool(WriteFileAtomically(path, EncodeLinesCrLf(lines)));
 }

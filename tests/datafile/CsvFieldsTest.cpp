@@ -30,6 +30,25 @@ TEST(CsvFields, QuotedFieldsAreOneFieldWithoutTheirQuotes)
         EXPECT_EQ(SplitFields(QString::fromLatin1(c.line)), c.fields) << c.line;
 }
 
+namespace {
+
+// A record as its fields, however it is held.
+QStringList FieldsOf(const CsvRecord &record)
+{
+    if (record.ends.empty())
+        return record.fields;
+    QStringList fields;
+    int start = 0;
+    for (int end : record.ends) {
+        fields.append(record.line.mid(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
+} // namespace
+
+// Records held as their lines read as the same fields as records read field by field.
 TEST(CsvFields, RecordsEndAtLineEndsOutsideQuotes)
 {
     const struct
@@ -44,7 +63,17 @@ TEST(CsvFields, RecordsEndAtLineEndsOutsideQuotes)
         {"a\r\n\r\nb", {{"a"}, {""}, {"b"}}},
         {"1,\"two\r\nlines\",3\r\n4", {{"1", "two\r\nlines", "3"}, {"4"}}},
         {"\"x,\"\"y\"\"\"\n", {{"x,\"y\""}}},
+        {"\n\n,\r\r\n", {{""}, {""}, {"", ""}, {""}}},
+        {"1,2,\r\n3,\"a,b\",\r\n5\" ball,\"\r\n",
+         {{"1", "2", ""}, {"3", "a,b", ""}, {"5\" ball", "\r\n"}}},
+        {"a,\"b\nc\"\nd,e", {{"a", "b\nc"}, {"d", "e"}}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(SplitRecords(QString::fromLatin1(c.text)), c.records) << c.text;
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(SplitRecords(text), c.records) << c.text;
+        QList<QStringList> lines;
+        for (const CsvRecord &record : SplitRecordLines(text))
+            lines.append(FieldsOf(record));
+        EXPECT_EQ(lines, c.records) << c.text;
+    }
 }

@@ -224,6 +224,60 @@ TEST(FlexGridModel, AFormatBelongsToOneCell)
     EXPECT_EQ(grid.ColAlignment(1), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// A row as a data file's line: its fields between the commas.
+static RowTexts LineRow(const QString &line)
+{
+    std::vector<int> ends;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line.at(i) == QLatin1Char(','))
+            ends.push_back(int(i));
+    ends.push_back(int(line.size()));
+    return RowTexts(line, std::move(ends));
+}
+
+// Rows put in as lines read their fields cell by cell, and stay right through every change
+// that turns them into cells of their own or moves them.
+TEST(FlexGridModel, ReplacedRowsReadAsTheirFieldsThroughEveryChange)
+{
+    FlexGridModel grid;
+    Fill(grid, 3, 3);
+    grid.SetCellFontBold(1, 1, true);
+    grid.SetCols(5);
+    std::vector<RowTexts> rows;
+    for (const char *line :
+         {"Row,Media,Subject,", "2,b.avi,S02,", "1,a.avi,,", "3,c.avi,S03,x,y,z"})
+        rows.push_back(LineRow(QString::fromLatin1(line)));
+    rows.emplace_back();
+    grid.ReplaceRows(std::move(rows));
+
+    ASSERT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(grid.Cols(), 5);
+    EXPECT_EQ(ColumnText(grid, 1), "b.avi a.avi c.avi ");
+    EXPECT_EQ(ColumnText(grid, 2), "S02  S03 ");
+    // Past its last field, or past the last column, a row is empty; no old format is left.
+    EXPECT_EQ(ColumnText(grid, 4), "  y ");
+    EXPECT_EQ(grid.TextMatrix(0, 4), QString());
+    EXPECT_FALSE(grid.CellFontBold(1, 1));
+
+    // One cell written: the row's other cells keep their texts.
+    grid.SetTextMatrix(1, 2, QStringLiteral("S20"));
+    grid.SetTextMatrix(2, 4, QStringLiteral("new"));
+    EXPECT_EQ(ColumnText(grid, 2), "S20  S03 ");
+    EXPECT_EQ(ColumnText(grid, 1), "b.avi a.avi c.avi ");
+    EXPECT_EQ(ColumnText(grid, 4), " new y ");
+
+    grid.Sort(1, 3, 0, 0, FlexSort::GenericAscending);
+    EXPECT_EQ(ColumnText(grid, 0), "1 2 3 ");
+    EXPECT_EQ(ColumnText(grid, 2), " S20 S03 ");
+
+    // Dropped columns do not come back when the grid grows again.
+    grid.SetCols(3);
+    grid.SetCols(5);
+    EXPECT_EQ(ColumnText(grid, 3), "   ");
+    EXPECT_EQ(ColumnText(grid, 4), "   ");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "S03");
+}
+
 TEST(FlexGridModel, RowPositionMovesOneRowAndShiftsTheRowsBetween)
 {
     const struct
@@ -435,6 +489,9 @@ TEST(FlexGridModel, KeepsTheItemModelContractThroughEveryOperation)
         grid.SetRows(4);
         grid.SetCols(4);
         grid.SetTextMatrix(3, 3, QStringLiteral("last"));
+        grid.ReplaceRows(std::vector<RowTexts>(7));
+        grid.ReplaceRows(std::vector<RowTexts>(2));
+        grid.ReplaceRows(std::vector<RowTexts>(2));
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_modelFailures.isEmpty()) << g_modelFailures.join('\n').toStdString();

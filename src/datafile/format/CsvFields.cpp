@@ -1,5 +1,7 @@
 #include "CsvFields.h"
 
+#include <limits>
+
 namespace {
 
 bool IsLineEnd(QChar c)
@@ -33,6 +35,43 @@ public:
                 ++m_at;
             return fields;
         }
+    }
+
+    // The next record as its line and the ends of its fields, where no field of it starts with
+    // a quote; else nothing is read and the record is left for next().
+    bool nextLine(CsvRecord &record)
+    {
+        const qsizetype start = m_at;
+        const qsizetype n = m_text.size();
+        const QChar *text = m_text.constData();
+        record.ends.clear();
+        qsizetype i = start;
+        bool fieldStart = true;
+        for (; i < n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (fieldStart && c == u'"') {
+                record.ends.clear();
+                return false;
+            }
+            fieldStart = c == u',';
+            if (fieldStart)
+                record.ends.push_back(int(i - start));
+            else if (c == u'\r' || c == u'\n')
+                break;
+        }
+        if (i - start > std::numeric_limits<int>::max()) {
+            record.ends.clear();
+            return false;
+        }
+        record.ends.push_back(int(i - start));
+        record.line = m_text.mid(start, i - start);
+        m_at = i;
+        if (m_at < n) {
+            const bool cr = text[m_at++] == u'\r';
+            if (cr && m_at < n && text[m_at] == u'\n')
+                ++m_at;
+        }
+        return true;
     }
 
 private:
@@ -92,5 +131,18 @@ QList<QStringList> SplitRecords(const QString &text)
     RecordReader reader(text, true);
     while (!reader.atEnd())
         records.append(reader.next());
+    return records;
+}
+
+std::vector<CsvRecord> SplitRecordLines(const QString &text)
+{
+    std::vector<CsvRecord> records;
+    RecordReader reader(text, true);
+    while (!reader.atEnd()) {
+        CsvRecord record;
+        if (!reader.nextLine(record))
+            record.fields = reader.next();
+        records.push_back(std::move(record));
+    }
     return records;
 }

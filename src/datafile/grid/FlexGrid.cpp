@@ -202,6 +202,12 @@ void FlexGrid::Clear()
     m_model->Clear();
 }
 
+void FlexGrid::ReplaceRows(std::vector<RowTexts> rows)
+{
+    m_model->ReplaceRows(std::move(rows));
+    keepCurrentCellInside();
+}
+
 void FlexGrid::SetSort(FlexSort order)
 {
     const long first = std::max(FixedRows(), std::min(m_row, m_rowSel));

@@ -84,6 +84,9 @@ public:
     void AddItem(const QString &item, std::optional<long> row = std::nullopt);
     void SetRowPosition(long row, long position);
     void Clear();
+    // The grid gets one row for each of rows, with its texts and no format, in one step (see
+    // FlexGridModel::ReplaceRows).
+    void ReplaceRows(std::vector<RowTexts> rows);
     // Sorts the selected rows (never the fixed row) by the selected columns.
     void SetSort(FlexSort order);
 

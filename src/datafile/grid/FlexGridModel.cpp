@@ -59,7 +59,7 @@ void FlexGridModel::SetCols(long cols)
         beginRemoveColumns(QModelIndex(), int(cols - 1), int(old - 2));
         m_cols = cols;
         for (GridRow &row : m_rows) {
-            truncate(row.texts, cols);
+            row.texts.truncate(cols);
             truncate(row.formats, cols);
         }
         truncate(m_alignments, cols);
@@ -71,21 +71,17 @@ QString FlexGridModel::TextMatrix(long row, long col) const
 {
     checkRow(row);
     checkCol(col);
-    const QList<QString> &texts = m_rows[std::size_t(row)].texts;
-    return col < texts.size() ? texts[col] : QString();
+    return m_rows[std::size_t(row)].texts.at(col);
 }
 
 void FlexGridModel::SetTextMatrix(long row, long col, const QString &text)
 {
     checkRow(row);
     checkCol(col);
-    QList<QString> &texts = m_rows[std::size_t(row)].texts;
-    if (col >= texts.size()) {
-        if (text.isEmpty())
-            return;
-        texts.resize(col + 1);
-    }
-    texts[col] = text;
+    RowTexts &texts = m_rows[std::size_t(row)].texts;
+    if (col >= texts.size() && text.isEmpty())
+        return;
+    texts.set(col, text);
     cellChanged(row, col, {Qt::DisplayRole});
 }
 
@@ -154,8 +150,8 @@ void FlexGridModel::AddItem(const QString &item, long row)
                                 std::to_string(Rows()));
     checkCount(Rows() + 1, "row count");
     GridRow added;
-    added.texts = item.split(QLatin1Char('\t'));
-    truncate(added.texts, m_cols);
+    added.texts = RowTexts(item.split(QLatin1Char('\t')));
+    added.texts.truncate(m_cols);
     beginInsertRows(QModelIndex(), int(row - 1), int(row - 1));
     m_rows.insert(m_rows.begin() + row, std::move(added));
     endInsertRows();
@@ -180,6 +176,32 @@ void FlexGridModel::Clear()
 {
     for (GridRow &row : m_rows)
         row = GridRow();
+    rowsChanged(1, Rows() - 1);
+    if (m_cols > 1)
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_cols - 2));
+    emit fixedCornerChanged();
+}
+
+void FlexGridModel::ReplaceRows(std::vector<RowTexts> rows)
+{
+    checkCount(static_cast<long>(rows.size()), "row count");
+    const long old = Rows();
+    const long count = static_cast<long>(rows.size());
+    // One insertion or removal for the lot: a view told of every row alone spends time in
+    // proportion to the rows it already has.
+    if (count > old)
+        beginInsertRows(QModelIndex(), int(old - 1), int(count - 2));
+    else if (count < old)
+        beginRemoveRows(QModelIndex(), int(count - 1), int(old - 2));
+    m_rows.resize(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        m_rows[r] = GridRow{std::move(rows[r]), {}};
+        m_rows[r].texts.truncate(m_cols);
+    }
+    if (count > old)
+        endInsertRows();
+    else if (count < old)
+        endRemoveRows();
     rowsChanged(1, Rows() - 1);
     if (m_cols > 1)
         emit headerDataChanged(Qt::Horizontal, 0, int(m_cols - 2));

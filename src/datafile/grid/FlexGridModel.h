@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlexGridSort.h"
+#include "RowTexts.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -18,8 +19,8 @@
 // vertical one, cell (0, 0) through fixedCornerChanged().
 //
 // A data file of thousands of trials with a hundred fields each must load at once, so a row
-// keeps its texts in one list that only reaches as far as its last written cell, and its
-// formats only once one of its cells has any.
+// keeps its texts only as far as its last written cell (a loaded row as its line, RowTexts.h),
+// and its formats only once one of its cells has any.
 class FlexGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
     void SetRowPosition(long row, long position);
     // Every cell's text and format; the rows, columns and alignments stay.
     void Clear();
+    // The grid gets one row for each of rows, with its texts and no format, in one step; the
+    // columns and alignments stay, and texts past the last column are dropped. At least one row.
+    void ReplaceRows(std::vector<RowTexts> rows);
     // Orders rows firstRow..lastRow by the key columns firstKeyCol..lastKeyCol (left to right)
     // in the generic order of FlexGridSort.h; every other row keeps its place.
     void Sort(long firstRow, long lastRow, long firstKeyCol, long lastKeyCol, FlexSort order);
@@ -78,7 +82,7 @@ private:
     };
     struct GridRow
     {
-        QList<QString> texts;            // at most m_cols; missing cells are empty
+        RowTexts texts;                  // at most m_cols; missing cells are empty
         std::vector<CellFormat> formats; // the same, for formats
     };
 

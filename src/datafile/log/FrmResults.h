@@ -93,7 +93,6 @@ private:
     void PlaceButtons();
     void ShowFilePath(const QString &text);
     void ReadLines(const QString &path);
-    void PlaceLine(long r, const QStringList &fields);
     void PaintRow(long row, const QColor &colour);
     void Form_KeyDown(int key);
     bool txtEdit_KeyDown(int key);

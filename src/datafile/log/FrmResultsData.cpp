@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -93,36 +95,37 @@ void FrmResults::ReadLines(const QString &path)
         return;
     }
 
-    bool complete = true;
-    long r = 0;
+    // Every line goes into the grid at once, each kept as its text: a data file of tens of
+    // thousands of trials then loads in time in proportion to its size.
+    std::vector<RowTexts> rows;
+    long widest = 0;
     // A spreadsheet quotes a field that holds a "," or a line break: it is still one field.
-    for (const QStringList &fields : SplitRecords(*text)) {
+    for (CsvRecord &record : SplitRecordLines(*text)) {
+        const bool quoted = record.ends.empty();
+        const long count = quoted ? long(record.fields.size()) : long(record.ends.size());
+        const QString whole = quoted ? record.fields.join(QLatin1Char(',')) : record.line;
         // A blank line left by an editor or a crash ends nothing: the trials after it are
         // still trials of the file.
-        if (fields.size() == 1 && fields[0].trimmed().isEmpty())
+        if (count == 1 && whole.trimmed().isEmpty())
             continue;
-        if (fields.join(QLatin1Char(',')).contains(QStringLiteral("Percent")))
+        if (whole.contains(QStringLiteral("Percent")))
             m_state.G_bIsGameData = true;
-        try {
-            PlaceLine(r, fields);
-        } catch (const std::exception &e) {
-            ReportError(ReadDataFailure(QStringLiteral("3.3"), Description(e)));
-            complete = false;
-        }
-        ++r;
-        flxResults->SetRows(r + 1);
+        widest = std::max(widest, count);
+        rows.push_back(quoted ? RowTexts(std::move(record.fields))
+                              : RowTexts(std::move(record.line), std::move(record.ends)));
     }
+    bool complete = true;
+    flxResultsAddColumns(widest - 1);
+    if (widest > flxResults->Cols()) {
+        ReportError(
+            ReadDataFailure(QStringLiteral("3.3"),
+                            QStringLiteral("the grid did not grow to %1 columns").arg(widest)));
+        complete = false;
+    }
+    // The row after the last line read is the live row.
+    rows.resize(std::max<std::size_t>(rows.size() + 1, 2));
+    flxResults->ReplaceRows(std::move(rows));
     m_state.bDataLoadIncomplete = !complete;
-}
-
-void FrmResults::PlaceLine(long r, const QStringList &fields)
-{
-    const long n = long(fields.size()) - 1;
-    flxResultsAddColumns(n);
-    if (n >= flxResults->Cols())
-        throw std::out_of_range("the grid did not grow to " + std::to_string(n + 1) + " columns");
-    for (long i = 0; i <= n; ++i)
-        flxResults->SetTextMatrix(r, i, fields[i]);
 }
 
 void FrmResults::MarkLiveRow()
