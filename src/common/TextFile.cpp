@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "TextFormat.h"
+#include "WriteFault.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-WriteFaultHook &FaultHook()
-{
-    static WriteFaultHook hook;
-    return hook;
-}
-
-std::optional<QString> InjectedFault(const QString &path)
-{
-    return FaultHook() ? FaultHook()(path) : std::nullopt;
-}
 
 QString SystemError()
 {
@@ -58,17 +48,6 @@ FileResult WriteAllAndSync(int fd, const QByteArray &bytes)
     return {};
 }
 
-// Writes bytes to a file opened with the given flags and forces them to disk.
-FileResult WriteAndSync(const QString &path, const QByteArray &bytes, int flags)
-{
-    if (const auto fault = InjectedFault(path))
-        return FileResult::Failed(*fault);
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return FileResult::Failed(SystemError());
-    return WriteAllAndSync(fd, bytes);
-}
-
 // Opens a file that did not exist before, never through an existing name or link.
 int CreateExclusively(const QString &path)
 {
@@ -79,7 +58,7 @@ int CreateExclusively(const QString &path)
 // Writes bytes to a new file of its own; a write that fails leaves no file behind.
 FileResult WriteNewAndSync(const QString &path, const QByteArray &bytes)
 {
-    if (const auto fault = InjectedFault(path))
+    if (const auto fault = InjectedWriteFault(path))
         return FileResult::Failed(*fault);
     const int fd = CreateExclusively(path);
     if (fd < 0)
@@ -142,7 +121,7 @@ FileResult WriteTemporaryBeside(const QString &target, const QByteArray &bytes, 
             QStringLiteral("%1.%2.tmp")
                 .arg(::getpid())
                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (const auto fault = InjectedFault(*temporary))
+        if (const auto fault = InjectedWriteFault(*temporary))
             return FileResult::Failed(*fault);
         fd = CreateExclusively(*temporary);
         if (fd < 0 && (errno != EEXIST || attempt == 8))
@@ -157,7 +136,7 @@ FileResult WriteTemporaryBeside(const QString &target, const QByteArray &bytes, 
 // The backup ends up holding the version being replaced; with no version yet, there is none.
 FileResult KeepBackup(const QString &path, const QString &backupPath)
 {
-    if (const auto fault = InjectedFault(backupPath))
+    if (const auto fault = InjectedWriteFault(backupPath))
         return FileResult::Failed(*fault);
     QFile::remove(backupPath);
     if (QFileInfo::exists(backupPath))
@@ -290,7 +269,7 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
 
 FileResult WriteNewFile(const QString &path, const QByteArray &bytes)
 {
-    if (const auto fault = InjectedFault(path))
+    if (const auto fault = InjectedWriteFault(path))
         return FileResult::Failed(*fault);
     QString temporary;
     if (FileResult written = WriteTemporaryBeside(path, bytes, &temporary); !written)
@@ -312,7 +291,7 @@ FileResult WriteNewFile(const QString &path, const QByteArray &bytes)
 
 FileResult RenameOver(const QString &from, const QString &to, const QString &backupPath)
 {
-    if (const auto fault = InjectedFault(to))
+    if (const auto fault = InjectedWriteFault(to))
         return FileResult::Failed(*fault);
     if (FileResult kept = KeepBackup(to, backupPath); !kept)
         return kept;
@@ -320,11 +299,6 @@ FileResult RenameOver(const QString &from, const QString &to, const QString &bac
         return FileResult::Failed(SystemError());
     SyncFolderOf(to);
     return {};
-}
-
-FileResult AppendToFile(const QString &path, const QByteArray &bytes)
-{
-    return WriteAndSync(path, bytes, O_CREAT | O_APPEND);
 }
 
 FileResult CopyFileAtomically(const QString &from, const QString &to)
@@ -353,7 +327,7 @@ FileResult AppendLines(const QString &path, const QStringList &lines)
     // The whole file is replaced rather than appended to: Linux carries out a write page by
     // page and a killed process stops it between two pages, so one write of a line that crosses
     // a page of the file could leave half a trial at its end. A full disk leaves it as it was.
-    if (const auto fault = InjectedFault(path))
+    if (const auto fault = InjectedWriteFault(path))
         return FileResult::Failed(*fault);
     return WriteFileAtomically(path,
                                *old + MissingLineEnd(*old, format) + EncodeLines(lines, format));
@@ -375,9 +349,4 @@ QString UnwritableLine(const QStringList &lines, const TextFormat &format)
                 .arg(format.EncodingName());
     }
     return QString();
-}
-
-void SetWriteFaultHook(WriteFaultHook hook)
-{
-    FaultHook() = std::move(hook);
 }

@@ -81,20 +81,11 @@ TEST(TextFile, FailedWritesLeaveTheTargetByteForByte)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.reason, "disk full");
     EXPECT_EQ(FileBytes(target), "old\r\n");
-
-    SetWriteFaultHook([](const QString &) { return std::optional<QString>("disk full"); });
-    EXPECT_FALSE(AppendToFile(target, "more"));
-    EXPECT_EQ(FileBytes(target), "old\r\n");
 }
 
-TEST(TextFile, AppendCreatesAndExtends)
+TEST(TextFile, AMissingFileHasNoLines)
 {
     TestHome home;
-    const QString target = home.file("log.txt");
-    ASSERT_TRUE(AppendToFile(target, "a\r\n"));
-    ASSERT_TRUE(AppendToFile(target, "b\r\n"));
-    EXPECT_EQ(FileBytes(target), "a\r\nb\r\n");
-    EXPECT_EQ(*ReadTextLines(target), QStringList({"a", "b"}));
     EXPECT_FALSE(ReadTextLines(home.file("missing.txt")));
 }
 
