@@ -43,6 +43,23 @@ TEST(TextFile, WindowsCodePageIsWrittenAndBothEncodingsAreRead)
     EXPECT_EQ(EncodeLinesCrLf({"x", "", "y"}), QByteArray("x\r\n\r\ny\r\n"));
 }
 
+// The five bytes Windows-1252 leaves undefined come back as themselves, as Windows does: a
+// name holding one must not make the file impossible to write again.
+TEST(TextFile, TheFiveUndefinedBytesReadAndWriteBackAsThemselves)
+{
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        const QByteArray bytes = QByteArray("Subject ") + byte + "\xe9";
+        SCOPED_TRACE(QByteArray(1, byte).toHex().constData());
+        const QString text = DecodeFileText(bytes);
+        EXPECT_EQ(text.at(8).unicode(), static_cast<unsigned char>(byte));
+        EXPECT_TRUE(IsCp1252Representable(text));
+        EXPECT_EQ(EncodeCp1252(text), bytes);
+    }
+    // The other C1 controls still have no byte: 0x80..0x9F hold printable characters there.
+    EXPECT_FALSE(IsCp1252Representable(QString(QChar(0x80))));
+    EXPECT_FALSE(IsCp1252Representable(QString(QChar(0x9F))));
+}
+
 TEST(TextFile, AtomicWriteKeepsTheBackupAndReplacesTheTarget)
 {
     TestHome home;
