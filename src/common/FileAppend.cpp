@@ -1,32 +1,18 @@
 #include "FileAppend.h"
 
+#include "SystemFile.h"
+#include "TemporaryFiles.h"
 #include "WriteFault.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString SystemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Why a name that is not a regular file is refused, in words the user can act on.
-QString NotRegularReason(mode_t mode)
-{
-    if (S_ISLNK(mode))
-        return QStringLiteral("the name is a link, which is never followed");
-    if (S_ISDIR(mode))
-        return QStringLiteral("the name is a folder");
-    return QStringLiteral("the name is not a regular file");
-}
 
 // Why an open failed: where something other than a regular file holds the name (a link makes
 // O_NOFOLLOW fail, a FIFO without a reader O_NONBLOCK), that, not the system's bare code.
@@ -35,7 +21,7 @@ QString OpenFailure(const QByteArray &name, int error)
     struct stat held;
     if (::lstat(name.constData(), &held) == 0 && !S_ISREG(held.st_mode))
         return NotRegularReason(held.st_mode);
-    return SystemError(error);
+    return SystemErrorText(error);
 }
 
 // Opens the regular file for the append, or creates it where nothing holds the name.
@@ -54,7 +40,7 @@ int OpenForAppend(const QByteArray &name, bool *created, QString *reason)
     }
     struct stat opened;
     if (::fstat(fd, &opened) != 0) {
-        *reason = SystemError(errno);
+        *reason = SystemErrorText(errno);
     } else if (!S_ISREG(opened.st_mode)) {
         *reason = NotRegularReason(opened.st_mode);
     } else {
@@ -78,32 +64,12 @@ QByteArray MissingLineEnd(int fd, off_t length, const QByteArray &lineEnd)
     return lineEnd;
 }
 
-// Writes the bytes and forces them to disk; gives the system's error code, 0 on success.
+// Writes the bytes and forces them to disk; gives the error code, or 0.
 int WriteAndSync(int fd, const QByteArray &bytes)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return ENOSPC;
-        written += n;
-    }
+    if (const int error = WriteAllBytes(fd, bytes); error != 0)
+        return error;
     return ::fdatasync(fd) == 0 ? 0 : errno;
-}
-
-void SyncFolderOf(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -112,6 +78,7 @@ FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByt
 {
     if (const auto fault = InjectedWriteFault(path))
         return FileResult::Failed(*fault);
+    RemoveLeftoversIn(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     bool created = false;
     QString reason;
@@ -119,18 +86,25 @@ FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByt
     if (fd < 0)
         return FileResult::Failed(reason);
     const off_t oldLength = ::lseek(fd, 0, SEEK_END);
-    const int error =
-        oldLength < 0 ? errno : WriteAndSync(fd, MissingLineEnd(fd, oldLength, lineEnd) + bytes);
-    if (error != 0) {
-        if (created) {
-            ::unlink(name.constData());
-        } else if (::ftruncate(fd, oldLength) == 0) {
-            ::fdatasync(fd);
-        }
+    if (oldLength < 0) {
+        const int error = errno;
         ::close(fd);
-        return FileResult::Failed(SystemError(error));
+        return FileResult::Failed(SystemErrorText(error));
+    }
+    int error = 0;
+    {
+        // Linux writes a block page by page and a kill stops it between two pages: until the
+        // block is whole or taken back, the marker lets the next writer take such a part back.
+        const AppendMarker marker(path, fd, oldLength, created);
+        error = WriteAndSync(fd, MissingLineEnd(fd, oldLength, lineEnd) + bytes);
+        if (error != 0 && created)
+            ::unlink(name.constData());
+        else if (error != 0 && ::ftruncate(fd, oldLength) == 0)
+            ::fdatasync(fd);
     }
     ::close(fd);
+    if (error != 0)
+        return FileResult::Failed(SystemErrorText(error));
     if (created)
         SyncFolderOf(path);
     return {};

@@ -129,3 +129,73 @@ TEST(FileAppend, ABlockCutShortIsTakenBack)
     SetWriteFaultHook(nullptr);
     EXPECT_EQ(FileBytes(target), "old\r\nnext\r\n");
 }
+
+namespace {
+
+// A process id above any the system hands out, so that nothing runs under it.
+constexpr qint64 kEndedProcess = 2147483647;
+
+struct stat StatOf(const QString &path)
+{
+    struct stat s
+    {};
+    ::stat(QFile::encodeName(path).constData(), &s);
+    return s;
+}
+
+} // namespace
+
+// A kill between a block's first and last byte leaves part of it: the record the append left
+// beside the file has the next writer into the folder take that part back, or remove a file
+// the append was creating; a file that is no longer the one recorded is left alone.
+TEST(FileAppend, TheNextWriterTakesBackTheBlockOfAKilledAppend)
+{
+    const struct
+    {
+        const char *what;
+        const char *length; // the old length on record
+        bool sameFile;
+        const char *after; // nullptr: the file is gone
+    } cases[] = {
+        {"a block cut by a kill", "5", true, "old\r\n"},
+        {"a file the append was creating", "-1", true, nullptr},
+        {"a file replaced since", "5", false, "old\r\nhalf a blo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHome home;
+        const QString target = home.file("Full Results.csv");
+        WriteBytes(target, "old\r\nhalf a blo");
+        const struct stat file = StatOf(target);
+        const QByteArray record =
+            QByteArray(c.length) + ' ' + QByteArray::number(quint64(file.st_dev)) + ' ' +
+            QByteArray::number(quint64(file.st_ino) + (c.sameFile ? 0 : 1)) + " Full Results.csv";
+        const QString marker =
+            home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(kEndedProcess));
+        WriteBytes(marker, record);
+
+        ASSERT_TRUE(AppendToFile(home.file("phases.fvl"), "trace\r\n"));
+        if (c.after)
+            EXPECT_EQ(FileBytes(target), c.after);
+        else
+            EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_FALSE(QFileInfo::exists(marker));
+    }
+}
+
+// While an append is being written its record names a running process: nobody takes it back.
+TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
+{
+    TestHome home;
+    const QString target = home.file("Full Results.csv");
+    WriteBytes(target, "old\r\nnew block\r\n");
+    const struct stat file = StatOf(target);
+    const QString marker =
+        home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(::getppid()));
+    WriteBytes(marker, "5 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
+                           QByteArray::number(quint64(file.st_ino)) + " Full Results.csv");
+    ASSERT_TRUE(AppendToFile(home.file("phases.fvl"), "trace\r\n"));
+    EXPECT_EQ(FileBytes(target), "old\r\nnew block\r\n");
+    EXPECT_TRUE(QFileInfo::exists(marker));
+    EXPECT_EQ(NamesIn(home.path()).size(), 3) << "an append leaves no record of its own";
+}

@@ -1,5 +1,6 @@
 #include "TextFile.h"
 #include "Cp1252.h"
+#include "FileAppend.h"
 #include "TestHome.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(TextFile, LinesEndAtCrLfLoneCrAndLoneLf)
@@ -175,20 +178,89 @@ TEST(TextFile, TemporaryFilesAreNewUniqueBesideTheTargetAndNeverLeftBehind)
     EXPECT_EQ(FileBytes(target), "two");
 }
 
-// A save killed part way leaves its temporary file: the next write of the same target removes
-// it, but never one a running copy of the program is still writing.
-TEST(TextFile, AKilledSavesTemporaryFileGoesAtTheNextSave)
+// A save killed part way may leave its temporary file: the next write into the folder removes
+// it, whatever its target, but never one a running copy of the program is still writing, nor a
+// file that only looks like one.
+TEST(TextFile, AKilledWritersTemporaryFileGoesAtTheNextWriteIntoTheFolder)
 {
     TestHome home;
-    const QString target = home.file("data.csv");
-    const QString ended = QStringLiteral(".data.csv.%1.0badf00d.tmp").arg(kEndedProcess);
-    const QString running = QStringLiteral(".data.csv.%1.0badf00d.tmp").arg(::getppid());
-    const QString other = QStringLiteral(".other.csv.%1.0badf00d.tmp").arg(kEndedProcess);
-    for (const QString &name : {ended, running, other})
-        WriteBytes(home.file(name), "half a file");
+    const QString ended = QStringLiteral(".fovelle-%1-0badf00d.tmp").arg(kEndedProcess);
+    const QString running = QStringLiteral(".fovelle-%1-0badf00d.tmp").arg(::getppid());
+    const QString users = QStringLiteral(".fovelle-notes.tmp");
+    const struct
+    {
+        const char *writer;
+        std::function<FileResult(const QString &)> write;
+    } writers[] = {
+        {"a whole-file write",
+         [](const QString &path) {
+             return WriteFileAtomically(path, "x");
+         }},
+        {"a new file",
+         [](const QString &path) {
+             return WriteNewFile(path, "x");
+         }},
+        {"an append",
+         [](const QString &path) {
+             return AppendToFile(path, "x\r\n");
+         }},
+    };
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.writer);
+        const QString folder = home.file(QString::fromLatin1(w.writer));
+        for (const QString &name : {ended, running, users})
+            WriteBytes(folder + QLatin1Char('/') + name, "half a file");
+        ASSERT_TRUE(w.write(folder + QStringLiteral("/data.csv")));
+        EXPECT_EQ(NamesIn(folder), QStringList({running, users, "data.csv"}));
+    }
+}
 
-    ASSERT_TRUE(WriteFileAtomically(target, "whole"));
-    EXPECT_EQ(NamesIn(home.path()), QStringList({running, other, "data.csv"}));
+// Every writer's temporary name fits the folder whatever the target's: a name of 255 bytes,
+// the most the file system takes, is written by each.
+TEST(TextFile, ANameOfTheLongestLengthIsWrittenByEveryWriter)
+{
+    TestHome home;
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".csv");
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    const QString target = home.file(name);
+    ASSERT_TRUE(WriteNewFile(target, "one\r\n"));
+    ASSERT_TRUE(AppendToFile(target, "two\r\n"));
+    ASSERT_TRUE(AppendLines(target, {"three"}));
+    ASSERT_TRUE(WriteFileAtomically(target, FileBytes(target) + "four\r\n"));
+    EXPECT_EQ(FileBytes(target), "one\r\ntwo\r\nthree\r\nfour\r\n");
+    EXPECT_EQ(NamesIn(home.path()), QStringList({name}));
+}
+
+// A FIFO or a device where a file is read would block the program or never end: only a regular
+// file is read.
+TEST(TextFile, OnlyARegularFileIsRead)
+{
+    TestHome home;
+    const QString fifo = home.file("data.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString reason;
+    EXPECT_FALSE(ReadFileText(fifo, &reason));
+    EXPECT_EQ(reason, "the name is not a regular file");
+    EXPECT_FALSE(ReadTextLines(QStringLiteral("/dev/zero"), &reason));
+    EXPECT_FALSE(TextFormatOfFile(home.path(), &reason));
+    EXPECT_EQ(reason, "the name is a folder");
+}
+
+// The message names the file that failed: where the old backup can't be removed, it is the
+// backup, not the file being saved.
+TEST(TextFile, ABackupThatCantBeRemovedIsNamed)
+{
+    TestHome home;
+    const QString target = home.file("Info.fvl");
+    const QString backup = home.file("InfoBAK.fvl");
+    WriteBytes(target, "old");
+    ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("/inside")));
+    const FileResult result = WriteFileAtomically(target, "new", backup);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.reason.startsWith(QStringLiteral("the old backup ") + backup +
+                                         QStringLiteral(" can't be removed: ")))
+        << result.reason.toStdString();
+    EXPECT_EQ(FileBytes(target), "old");
 }
 
 TEST(TextFile, ANewFileNeverReplacesAnything)
