@@ -6,7 +6,9 @@
 
 namespace {
 
-// 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
+// 0x80..0x9F; 0 marks the five bytes the code page leaves undefined. Windows reads each of
+// them as the control character of the same number and writes that back as the byte, so a
+// name typed on a Central European or Cyrillic system survives a round trip.
 constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -16,6 +18,8 @@ int ByteFor(QChar c)
 {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    if (u < 0xA0 && kHighControls[u - 0x80] == 0)
         return u;
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] != 0 && kHighControls[i] == u)

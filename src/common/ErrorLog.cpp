@@ -1,7 +1,7 @@
 #include "ErrorLog.h"
 
 #include "Cp1252.h"
-#include "TextFile.h"
+#include "FileAppend.h"
 
 #include <QDateTime>
 

@@ -1,167 +1,106 @@
 #include "TextFile.h"
 
 #include "Cp1252.h"
+#include "SystemFile.h"
+#include "TemporaryFiles.h"
 #include "TextFormat.h"
+#include "WriteFault.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-WriteFaultHook &FaultHook()
-{
-    static WriteFaultHook hook;
-    return hook;
-}
-
-std::optional<QString> InjectedFault(const QString &path)
-{
-    return FaultHook() ? FaultHook()(path) : std::nullopt;
-}
-
 QString SystemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return SystemErrorText(errno);
 }
 
-// Writes bytes to an open file and forces them to disk; closes it either way.
-FileResult WriteAllAndSync(int fd, const QByteArray &bytes)
+// Writes the bytes to an open file and forces them to disk; gives the error code, or 0.
+int WriteAndSync(int fd, const QByteArray &bytes)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const FileResult failure = FileResult::Failed(SystemError());
-            ::close(fd);
-            return failure;
-        }
-        written += n;
-    }
-    if (::fsync(fd) != 0) {
-        const FileResult failure = FileResult::Failed(SystemError());
-        ::close(fd);
-        return failure;
-    }
-    if (::close(fd) != 0)
-        return FileResult::Failed(SystemError());
-    return {};
+    if (const int error = WriteAllBytes(fd, bytes); error != 0)
+        return error;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// Writes bytes to a file opened with the given flags and forces them to disk.
-FileResult WriteAndSync(const QString &path, const QByteArray &bytes, int flags)
+// Writes the bytes to a new file of that name, never through an existing name or link; a write
+// that fails leaves no file behind. Gives the error code, or 0.
+int CreateNamed(const QString &path, const QByteArray &bytes)
 {
-    if (const auto fault = InjectedFault(path))
-        return FileResult::Failed(*fault);
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_WRONLY | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd =
+        ::open(name.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0)
-        return FileResult::Failed(SystemError());
-    return WriteAllAndSync(fd, bytes);
+        return errno;
+    int error = WriteAndSync(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(name.constData());
+    return error;
 }
 
-// Opens a file that did not exist before, never through an existing name or link.
-int CreateExclusively(const QString &path)
-{
-    return ::open(QFile::encodeName(path).constData(),
-                  O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0644);
-}
-
-// Writes bytes to a new file of its own; a write that fails leaves no file behind.
-FileResult WriteNewAndSync(const QString &path, const QByteArray &bytes)
-{
-    if (const auto fault = InjectedFault(path))
-        return FileResult::Failed(*fault);
-    const int fd = CreateExclusively(path);
-    if (fd < 0)
-        return FileResult::Failed(SystemError());
-    const FileResult written = WriteAllAndSync(fd, bytes);
-    if (!written)
-        ::unlink(QFile::encodeName(path).constData());
-    return written;
-}
-
-void SyncFolderOf(const QString &path)
+// Writes the bytes to a file that has no name until it is complete and on disk, then gives it
+// the name, never replacing what holds it (a dangling link too): a kill at any moment leaves
+// nothing behind. Gives the error code, or 0; EOPNOTSUPP where the file system (or a system
+// without /proc) can't make such a file.
+int CreateUnnamedThenLink(const QString &path, const QByteArray &bytes)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EISDIR || errno == EOPNOTSUPP || errno == EINVAL ? EOPNOTSUPP : errno;
+    int error = WriteAndSync(fd, bytes);
+    if (error == 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(),
+                     AT_SYMLINK_FOLLOW) != 0)
+            error = errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0 ? EOPNOTSUPP : errno;
     }
+    ::close(fd);
+    return error;
 }
 
-// Temporary files are named ".<target>.<process id>.<random>.tmp" beside their target, so two
-// running copies of the program never share one and a leftover tells whose it was.
-QString TemporaryPrefixFor(const QFileInfo &target)
+// Creates the file complete, unnamed until then where the file system allows.
+int CreateComplete(const QString &path, const QByteArray &bytes)
 {
-    return QLatin1Char('.') + target.fileName() + QLatin1Char('.');
-}
-
-bool ProcessIsRunning(qint64 pid)
-{
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-}
-
-// A save killed part way leaves its temporary file; the next save of the same target removes
-// it, once no running process owns it.
-void RemoveLeftoverTemporaries(const QFileInfo &target)
-{
-    const QString prefix = TemporaryPrefixFor(target);
-    const QDir folder = target.absoluteDir();
-    const QStringList leftovers = folder.entryList({prefix + QStringLiteral("*.tmp")},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : leftovers) {
-        const QStringList parts = name.mid(prefix.size()).chopped(4).split(QLatin1Char('.'));
-        bool isNumber = false;
-        const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&isNumber) : 0;
-        if (isNumber && (pid == ::getpid() || !ProcessIsRunning(pid)))
-            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
-    }
+    const int error = CreateUnnamedThenLink(path, bytes);
+    return error == EOPNOTSUPP ? CreateNamed(path, bytes) : error;
 }
 
 // Writes the bytes to a new temporary file beside the target and gives its path.
 FileResult WriteTemporaryBeside(const QString &target, const QByteArray &bytes, QString *temporary)
 {
-    const QFileInfo info(target);
-    RemoveLeftoverTemporaries(info);
-    int fd = -1;
+    const QString folder = QFileInfo(target).absolutePath();
+    RemoveLeftoversIn(folder);
     // Another name is drawn only where the one drawn happens to be taken.
-    for (int attempt = 0; fd < 0; ++attempt) {
-        *temporary = info.absoluteDir().filePath(
-            TemporaryPrefixFor(info) +
-            QStringLiteral("%1.%2.tmp")
-                .arg(::getpid())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (const auto fault = InjectedFault(*temporary))
+    for (int attempt = 0;; ++attempt) {
+        *temporary = NewTemporaryPath(folder, QStringLiteral("tmp"));
+        if (const auto fault = InjectedWriteFault(*temporary))
             return FileResult::Failed(*fault);
-        fd = CreateExclusively(*temporary);
-        if (fd < 0 && (errno != EEXIST || attempt == 8))
-            return FileResult::Failed(SystemError());
+        const int error = CreateComplete(*temporary, bytes);
+        if (error == 0)
+            return {};
+        if (error != EEXIST || attempt == 8)
+            return FileResult::Failed(SystemErrorText(error));
     }
-    const FileResult written = WriteAllAndSync(fd, bytes);
-    if (!written)
-        ::unlink(QFile::encodeName(*temporary).constData());
-    return written;
 }
 
 // The backup ends up holding the version being replaced; with no version yet, there is none.
 FileResult KeepBackup(const QString &path, const QString &backupPath)
 {
-    if (const auto fault = InjectedFault(backupPath))
+    if (const auto fault = InjectedWriteFault(backupPath))
         return FileResult::Failed(*fault);
-    QFile::remove(backupPath);
-    if (QFileInfo::exists(backupPath))
-        return FileResult::Failed(QStringLiteral("the old backup can't be removed"));
+    if (::unlink(QFile::encodeName(backupPath).constData()) != 0 && errno != ENOENT)
+        return FileResult::Failed(QStringLiteral("the old backup ") + backupPath +
+                                  QStringLiteral(" can't be removed: ") + SystemError());
     if (!QFileInfo::exists(path))
         return {};
     if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) == 0)
@@ -169,7 +108,8 @@ FileResult KeepBackup(const QString &path, const QString &backupPath)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return FileResult::Failed(source.errorString());
-    return WriteNewAndSync(backupPath, source.readAll());
+    const int error = CreateNamed(backupPath, source.readAll());
+    return error == 0 ? FileResult() : FileResult::Failed(SystemErrorText(error));
 }
 
 // What the file's last line lacks of its line end: an append cut short can stop anywhere, also
@@ -183,10 +123,29 @@ QByteArray MissingLineEnd(const QByteArray &bytes, const TextFormat &format)
     return format.lineEnd;
 }
 
+// Reads a regular file only: a FIFO or a device planted at the name would block the program or
+// never end.
 std::optional<QByteArray> ReadAll(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened;
+    QString refusal;
+    if (fd < 0)
+        refusal = SystemError();
+    else if (::fstat(fd, &opened) != 0)
+        refusal = SystemError();
+    else if (!S_ISREG(opened.st_mode))
+        refusal = NotRegularReason(opened.st_mode);
+    if (!refusal.isEmpty()) {
+        if (fd >= 0)
+            ::close(fd);
+        if (reason)
+            *reason = refusal;
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         if (reason)
             *reason = file.errorString();
         return std::nullopt;
@@ -290,29 +249,35 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes,
 
 FileResult WriteNewFile(const QString &path, const QByteArray &bytes)
 {
-    if (const auto fault = InjectedFault(path))
+    if (const auto fault = InjectedWriteFault(path))
         return FileResult::Failed(*fault);
+    RemoveLeftoversIn(QFileInfo(path).absolutePath());
+    if (const int error = CreateUnnamedThenLink(path, bytes); error != EOPNOTSUPP) {
+        if (error != 0)
+            return FileResult::Failed(SystemErrorText(error));
+        SyncFolderOf(path);
+        return {};
+    }
+    // Elsewhere a complete temporary file is linked to the name, which fails where it's taken.
     QString temporary;
     if (FileResult written = WriteTemporaryBeside(path, bytes, &temporary); !written)
         return written;
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(path);
-    FileResult result;
-    if (::link(from.constData(), to.constData()) != 0) {
-        // A file system without hard links still gets a file created only where none was.
-        result = errno == EPERM || errno == ENOTSUP || errno == EXDEV
-                     ? WriteNewAndSync(path, bytes)
-                     : FileResult::Failed(SystemError());
-    }
+    int error = ::link(from.constData(), to.constData()) == 0 ? 0 : errno;
+    // A file system without hard links still gets a file created only where none was.
+    if (error == EPERM || error == ENOTSUP || error == EXDEV)
+        error = CreateNamed(path, bytes);
     ::unlink(from.constData());
-    if (result)
-        SyncFolderOf(path);
-    return result;
+    if (error != 0)
+        return FileResult::Failed(SystemErrorText(error));
+    SyncFolderOf(path);
+    return {};
 }
 
 FileResult RenameOver(const QString &from, const QString &to, const QString &backupPath)
 {
-    if (const auto fault = InjectedFault(to))
+    if (const auto fault = InjectedWriteFault(to))
         return FileResult::Failed(*fault);
     if (FileResult kept = KeepBackup(to, backupPath); !kept)
         return kept;
@@ -320,11 +285,6 @@ FileResult RenameOver(const QString &from, const QString &to, const QString &bac
         return FileResult::Failed(SystemError());
     SyncFolderOf(to);
     return {};
-}
-
-FileResult AppendToFile(const QString &path, const QByteArray &bytes)
-{
-    return WriteAndSync(path, bytes, O_CREAT | O_APPEND);
 }
 
 FileResult CopyFileAtomically(const QString &from, const QString &to)
@@ -353,7 +313,7 @@ FileResult AppendLines(const QString &path, const QStringList &lines)
     // The whole file is replaced rather than appended to: Linux carries out a write page by
     // page and a killed process stops it between two pages, so one write of a line that crosses
     // a page of the file could leave half a trial at its end. A full disk leaves it as it was.
-    if (const auto fault = InjectedFault(path))
+    if (const auto fault = InjectedWriteFault(path))
         return FileResult::Failed(*fault);
     return WriteFileAtomically(path,
                                *old + MissingLineEnd(*old, format) + EncodeLines(lines, format));
@@ -375,9 +335,4 @@ QString UnwritableLine(const QStringList &lines, const TextFormat &format)
                 .arg(format.EncodingName());
     }
     return QString();
-}
-
-void SetWriteFaultHook(WriteFaultHook hook)
-{
-    FaultHook() = std::move(hook);
 }

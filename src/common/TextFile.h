@@ -1,24 +1,14 @@
 #pragma once
 
+#include "FileResult.h"
 #include "TextFormat.h"
+#include "WriteFault.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-
-// What a file operation gives back: success, or the reason it failed, for the message that
-// names the file.
-struct FileResult
-{
-    bool ok = true;
-    QString reason;
-
-    static FileResult Failed(const QString &reason) { return {false, reason}; }
-    explicit operator bool() const { return ok; }
-};
 
 // The lines of a text: a line ends at CR LF, at a lone CR or at a lone LF; text after the last
 // line end is a last line of its own, and a text ending in a line end has no empty line after.
@@ -53,9 +43,6 @@ FileResult WriteNewFile(const QString &path, const QByteArray &bytes);
 // is first linked (or copied) there. On failure the target is left as it was.
 FileResult RenameOver(const QString &from, const QString &to, const QString &backupPath);
 
-// Appends the bytes in one write and flushes them to disk; creates the file when missing.
-FileResult AppendToFile(const QString &path, const QByteArray &bytes);
-
 // Adds lines at the end of the file in the file's own encoding and line end, replacing the file
 // in one step, so at every moment it has all of them or none, whatever stops the program. A file
 // whose last line has no line end is given one first, so the new lines start a line of their
@@ -71,8 +58,3 @@ QString UnwritableLine(const QStringList &lines, const TextFormat &format);
 
 // Copies a file over another one through the same temporary-file-and-rename.
 FileResult CopyFileAtomically(const QString &from, const QString &to);
-
-// Tests make writes fail here: for each file about to be written, the hook may return the
-// reason it "fails" with. Tests run as root, so permissions can't be used for that.
-using WriteFaultHook = std::function<std::optional<QString>(const QString &path)>;
-void SetWriteFaultHook(WriteFaultHook hook);

@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "FileAppend.h"
 #include "GameResultFiles.h"
 #include "MovementAnalysis.h"
 #include "Rounding.h"

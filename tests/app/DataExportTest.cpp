@@ -255,8 +255,26 @@ TEST_F(DataExportTest, AFileThatCantBeReadStopsBeforeTheFileDialog)
     bytes.replace("S07", "S\xc4\x80");
     WriteBytes(dataFile, bytes);
     Export(1, home.file("Data/x.csv"));
-    EXPECT_TRUE(dialogs.messageTexts().value(0).startsWith("Row 1 of the data file"));
+    // The UTF-8 data file holds the character: the export's code page is what can't, said once.
+    EXPECT_EQ(dialogs.messageTexts().value(0),
+              QStringLiteral("Row 1 of the data file ") + dataFile +
+                  QStringLiteral(" holds the character \"\u0100\", which the export's code page, "
+                                 "Windows-1252, can't hold. Nothing was exported."));
     EXPECT_TRUE(dialogs.fileRequests().isEmpty());
+}
+
+// A subject typed on a Central European or Cyrillic system can hold a byte Windows-1252 leaves
+// undefined: it is exported as that byte.
+TEST_F(DataExportTest, TheUndefinedBytesOfTheCodePageAreExportedAsThemselves)
+{
+    NewDataFile(0, kBasketballTrials, 2);
+    QByteArray bytes = FileBytes(dataFile);
+    bytes.replace("S07", "S\x81\x8d\x8f\x90\x9d");
+    WriteBytes(dataFile, bytes);
+    const QString target = home.file("Data/bytes.csv");
+    Export(3, target);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"Data exported to " + target});
+    EXPECT_EQ(FileBytes(target).count("S\x81\x8d\x8f\x90\x9d"), 2);
 }
 
 TEST_F(DataExportTest, AHeaderOnlyFileExportsItsHeader)

@@ -396,6 +396,18 @@ TEST_F(TaskManager, SaveWritesTheCatalogueAndRenamesTheActiveTasksConditions)
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(window.paths().G_sAppPathInfoFilename));
     EXPECT_TRUE(dialogs.messages()[0].text.contains("disk full"));
+
+    // Where it is the old backup that can't be removed, the message names the backup.
+    dialogs.clear();
+    SetWriteFaultHook(nullptr);
+    const QString backup = window.paths().G_sAppPathInfoBAKFilename;
+    QFile::remove(backup);
+    ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("/inside")));
+    Find<QPushButton>("cmdApply")->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages()[0].text.contains("the old backup " + backup + " can't be removed"))
+        << dialogs.messages()[0].text.toStdString();
 }
 
 TEST_F(TaskManager, AnEmptyCatalogueIsNeitherSavedNorApplied)

@@ -1,5 +1,6 @@
 #include "TextFile.h"
 #include "Cp1252.h"
+#include "FileAppend.h"
 #include "TestHome.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(TextFile, LinesEndAtCrLfLoneCrAndLoneLf)
@@ -41,6 +44,23 @@ TEST(TextFile, WindowsCodePageIsWrittenAndBothEncodingsAreRead)
     EXPECT_FALSE(IsCp1252Representable(QStringLiteral("\u0416ump")));
     EXPECT_EQ(FirstNonCp1252Character(QStringLiteral("ab\u0416c")), QChar(0x0416));
     EXPECT_EQ(EncodeLinesCrLf({"x", "", "y"}), QByteArray("x\r\n\r\ny\r\n"));
+}
+
+// The five bytes Windows-1252 leaves undefined come back as themselves, as Windows does: a
+// name holding one must not make the file impossible to write again.
+TEST(TextFile, TheFiveUndefinedBytesReadAndWriteBackAsThemselves)
+{
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        const QByteArray bytes = QByteArray("Subject ") + byte + "\xe9";
+        SCOPED_TRACE(QByteArray(1, byte).toHex().constData());
+        const QString text = DecodeFileText(bytes);
+        EXPECT_EQ(text.at(8).unicode(), static_cast<unsigned char>(byte));
+        EXPECT_TRUE(IsCp1252Representable(text));
+        EXPECT_EQ(EncodeCp1252(text), bytes);
+    }
+    // The other C1 controls still have no byte: 0x80..0x9F hold printable characters there.
+    EXPECT_FALSE(IsCp1252Representable(QString(QChar(0x80))));
+    EXPECT_FALSE(IsCp1252Representable(QString(QChar(0x9F))));
 }
 
 TEST(TextFile, AtomicWriteKeepsTheBackupAndReplacesTheTarget)
@@ -81,20 +101,11 @@ TEST(TextFile, FailedWritesLeaveTheTargetByteForByte)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.reason, "disk full");
     EXPECT_EQ(FileBytes(target), "old\r\n");
-
-    SetWriteFaultHook([](const QString &) { return std::optional<QString>("disk full"); });
-    EXPECT_FALSE(AppendToFile(target, "more"));
-    EXPECT_EQ(FileBytes(target), "old\r\n");
 }
 
-TEST(TextFile, AppendCreatesAndExtends)
+TEST(TextFile, AMissingFileHasNoLines)
 {
     TestHome home;
-    const QString target = home.file("log.txt");
-    ASSERT_TRUE(AppendToFile(target, "a\r\n"));
-    ASSERT_TRUE(AppendToFile(target, "b\r\n"));
-    EXPECT_EQ(FileBytes(target), "a\r\nb\r\n");
-    EXPECT_EQ(*ReadTextLines(target), QStringList({"a", "b"}));
     EXPECT_FALSE(ReadTextLines(home.file("missing.txt")));
 }
 
@@ -167,20 +178,89 @@ TEST(TextFile, TemporaryFilesAreNewUniqueBesideTheTargetAndNeverLeftBehind)
     EXPECT_EQ(FileBytes(target), "two");
 }
 
-// A save killed part way leaves its temporary file: the next write of the same target removes
-// it, but never one a running copy of the program is still writing.
-TEST(TextFile, AKilledSavesTemporaryFileGoesAtTheNextSave)
+// A save killed part way may leave its temporary file: the next write into the folder removes
+// it, whatever its target, but never one a running copy of the program is still writing, nor a
+// file that only looks like one.
+TEST(TextFile, AKilledWritersTemporaryFileGoesAtTheNextWriteIntoTheFolder)
 {
     TestHome home;
-    const QString target = home.file("data.csv");
-    const QString ended = QStringLiteral(".data.csv.%1.0badf00d.tmp").arg(kEndedProcess);
-    const QString running = QStringLiteral(".data.csv.%1.0badf00d.tmp").arg(::getppid());
-    const QString other = QStringLiteral(".other.csv.%1.0badf00d.tmp").arg(kEndedProcess);
-    for (const QString &name : {ended, running, other})
-        WriteBytes(home.file(name), "half a file");
+    const QString ended = QStringLiteral(".fovelle-%1-0badf00d.tmp").arg(kEndedProcess);
+    const QString running = QStringLiteral(".fovelle-%1-0badf00d.tmp").arg(::getppid());
+    const QString users = QStringLiteral(".fovelle-notes.tmp");
+    const struct
+    {
+        const char *writer;
+        std::function<FileResult(const QString &)> write;
+    } writers[] = {
+        {"a whole-file write",
+         [](const QString &path) {
+             return WriteFileAtomically(path, "x");
+         }},
+        {"a new file",
+         [](const QString &path) {
+             return WriteNewFile(path, "x");
+         }},
+        {"an append",
+         [](const QString &path) {
+             return AppendToFile(path, "x\r\n");
+         }},
+    };
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.writer);
+        const QString folder = home.file(QString::fromLatin1(w.writer));
+        for (const QString &name : {ended, running, users})
+            WriteBytes(folder + QLatin1Char('/') + name, "half a file");
+        ASSERT_TRUE(w.write(folder + QStringLiteral("/data.csv")));
+        EXPECT_EQ(NamesIn(folder), QStringList({running, users, "data.csv"}));
+    }
+}
 
-    ASSERT_TRUE(WriteFileAtomically(target, "whole"));
-    EXPECT_EQ(NamesIn(home.path()), QStringList({running, other, "data.csv"}));
+// Every writer's temporary name fits the folder whatever the target's: a name of 255 bytes,
+// the most the file system takes, is written by each.
+TEST(TextFile, ANameOfTheLongestLengthIsWrittenByEveryWriter)
+{
+    TestHome home;
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".csv");
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    const QString target = home.file(name);
+    ASSERT_TRUE(WriteNewFile(target, "one\r\n"));
+    ASSERT_TRUE(AppendToFile(target, "two\r\n"));
+    ASSERT_TRUE(AppendLines(target, {"three"}));
+    ASSERT_TRUE(WriteFileAtomically(target, FileBytes(target) + "four\r\n"));
+    EXPECT_EQ(FileBytes(target), "one\r\ntwo\r\nthree\r\nfour\r\n");
+    EXPECT_EQ(NamesIn(home.path()), QStringList({name}));
+}
+
+// A FIFO or a device where a file is read would block the program or never end: only a regular
+// file is read.
+TEST(TextFile, OnlyARegularFileIsRead)
+{
+    TestHome home;
+    const QString fifo = home.file("data.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString reason;
+    EXPECT_FALSE(ReadFileText(fifo, &reason));
+    EXPECT_EQ(reason, "the name is not a regular file");
+    EXPECT_FALSE(ReadTextLines(QStringLiteral("/dev/zero"), &reason));
+    EXPECT_FALSE(TextFormatOfFile(home.path(), &reason));
+    EXPECT_EQ(reason, "the name is a folder");
+}
+
+// The message names the file that failed: where the old backup can't be removed, it is the
+// backup, not the file being saved.
+TEST(TextFile, ABackupThatCantBeRemovedIsNamed)
+{
+    TestHome home;
+    const QString target = home.file("Info.fvl");
+    const QString backup = home.file("InfoBAK.fvl");
+    WriteBytes(target, "old");
+    ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("/inside")));
+    const FileResult result = WriteFileAtomically(target, "new", backup);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.reason.startsWith(QStringLiteral("the old backup ") + backup +
+                                         QStringLiteral(" can't be removed: ")))
+        << result.reason.toStdString();
+    EXPECT_EQ(FileBytes(target), "old");
 }
 
 TEST(TextFile, ANewFileNeverReplacesAnything)

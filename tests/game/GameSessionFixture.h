@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileAppend.h"
 #include "GameDevices.h"
 #include "GameLoop.h"
 #include "GamePictures.h"

@@ -63,7 +63,6 @@ TrialRecord RegroupedCopy(const TrialRecord &from, long P, long T)
 
 void MeasureFromChosenPhase(ExportState &state, const ExportSettings &settings)
 {
-    state.G_tExportTrials = state.G_tFileTrials;
     if (settings.G_lExportPhase <= 0)
         return;
     const GolfDwellFlags golf{settings.G_bGolfTask, settings.G_bDoFVDwellTime};
@@ -95,6 +94,8 @@ void ConvertTrialsForExport(ExportState &state, const ExportSettings &settings)
         for (long i = 1; i <= n; ++i)
             T = std::max(T, state.G_tFileTrials[std::size_t(i)].Gaze.count());
         state.G_lExportGazeSlots = T;
+        // Any other code (the hidden option's 3 among them) exports the file's own layout.
+        state.G_tExportTrials = state.G_tFileTrials;
         if (code == kPhaseRelative)
             MeasureFromChosenPhase(state, settings);
         return;

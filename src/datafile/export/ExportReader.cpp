@@ -2,9 +2,11 @@
 
 #include "CsvFields.h"
 
+#include "Cp1252.h"
 #include "NumberText.h"
 #include "Rounding.h"
-#include "SeparatorGuard.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +61,39 @@ CodedEvent ReadEvent(const RowCells &cells, long c, bool withType)
     return event;
 }
 
+// The gazes whose cells the row holds, a last one cut short included; the empty cell after the
+// line's last "," is none.
+long GazesHeld(const RowCells &cells, long G)
+{
+    long end = cells.count();
+    if (end > 0 && cells.text(end - 1).isEmpty())
+        --end;
+    return end > G ? (end - G + 4) / 5 : 0;
+}
+
+long OtherGazes(const RowCells &cells, long G)
+{
+    long others = 0;
+    for (long k = G; k < cells.count(); k += 5)
+        others += cells.text(k) == QLatin1String("Other");
+    return others;
+}
+
 } // namespace
+
+std::optional<ImpossibleGazeCount> FirstImpossibleGazeCount(const std::vector<QStringList> &rows,
+                                                            const ExportSettings &settings)
+{
+    const long G = settings.G_lFirstGazeColumn;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const RowCells cells(rows[r]);
+        const long count = cells.whole(18);
+        const long held = GazesHeld(cells, G);
+        if (count > held - OtherGazes(cells, G))
+            return ImpossibleGazeCount{static_cast<long>(r), count, held};
+    }
+    return std::nullopt;
+}
 
 std::vector<QStringList> ExportRowsFromText(const QString &text)
 {
@@ -72,11 +106,31 @@ std::vector<QStringList> ExportRowsFromText(const QString &text)
     return rows;
 }
 
+namespace {
+
+// Why the field can't go into an export line as it stands, or an empty text. The export is
+// always written in Windows-1252, whatever the data file's own encoding.
+QString UnwritableIn(const QString &field)
+{
+    for (const QChar c : field) {
+        if (c == QLatin1Char(','))
+            return QStringLiteral("a comma (,), which would split its line in the export file");
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return QStringLiteral("a line break, which would split its line in the export file");
+        if (!IsCp1252Representable(QString(c)))
+            return QStringLiteral("the character \"") + c +
+                   QStringLiteral("\", which the export's code page, Windows-1252, can't hold");
+    }
+    return QString();
+}
+
+} // namespace
+
 std::optional<UnwritableField> FirstUnwritableField(const std::vector<QStringList> &rows)
 {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (const QString &field : rows[r])
-            if (const QString what = SeparatorGuard::SeparatorIn(field); !what.isEmpty())
+            if (const QString what = UnwritableIn(field); !what.isEmpty())
                 return UnwritableField{static_cast<long>(r), what};
     return std::nullopt;
 }
@@ -123,7 +177,8 @@ void ReadDataFileForExport(ExportState &state, const std::vector<QStringList> &r
         state.G_lOtherCounts[std::size_t(i)] = others;
         state.G_lOtherTotalMs[std::size_t(i)] = RoundToLong(totalMs);
 
-        const long nG = trial.lGazeCount + others;
+        // Never more gazes than the row has cells for: a count is a number anyone can edit.
+        const long nG = std::min(trial.lGazeCount + others, GazesHeld(cells, G));
         trial.Gaze.recreate(nG);
         for (long g = 1; g <= nG; ++g)
             trial.Gaze[g] = ReadEvent(cells, G + 5 * (g - 1), true);

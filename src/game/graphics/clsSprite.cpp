@@ -2,8 +2,8 @@
 
 #include "Cp1252.h"
 #include "ErrorLog.h"
+#include "FileAppend.h"
 #include "Rounding.h"
-#include "TextFile.h"
 
 #include <QRect>
 

@@ -158,7 +158,8 @@ TEST(ExportConversion, ThePhaseRelativeLayoutMeasuresTheFVFromTheChosenPhase)
     EXPECT_EQ(r.FVGaze, (CodedEvent{"1", "Ball", 0, 150, 150}));
     EXPECT_EQ(r.lFixCount, 9);
     EXPECT_EQ(r.lGazeCount, 9);
-    EXPECT_EQ(state.G_lExportGazeSlots, 9); // the gaze count read, not the gazes written
+    // No more slots than the row holds gazes, whatever its gaze count says.
+    EXPECT_EQ(state.G_lExportGazeSlots, 2);
 
     s.G_lExportPhase = 2;
     EXPECT_EQ(Converted({t}, s).G_tExportTrials[1].FVGaze.sType, "2");

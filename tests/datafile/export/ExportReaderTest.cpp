@@ -109,22 +109,66 @@ TEST(ExportReader, CountsOtherGazesExactlyAndRoundsTheirRunningTotal)
     }
 }
 
-TEST(ExportReader, AGolfRowKeepsItsDwellAndAShortRowsMissingGazesStayEmpty)
+TEST(ExportReader, AGolfRowKeepsItsDwell)
 {
     ExportSettings s = SettingsFor(kPhaseRelative, kPhases);
     MakeGolf(s);
     TrialCells t;
     t.dwell = "233";
-    t.gazeCount = "3";
+    t.gazeCount = "1";
     t.phases = {{"Backswing", "0", "400", "400"}};
     t.gazes = {{"Fixation", "Ball", "0", "200", "200"}};
     const ExportState state = Read({HeaderFields(s, 1), Fields(t, true)}, s);
     const TrialRecord &r = state.G_tFileTrials[1];
     EXPECT_EQ(r.lFVDwell, 233);
     EXPECT_EQ(r.Motor[1].sLocation, "Backswing");
-    ASSERT_EQ(r.Gaze.count(), 3);
+    ASSERT_EQ(r.Gaze.count(), 1);
     EXPECT_EQ(r.Gaze[1].sLocation, "Ball");
-    EXPECT_EQ(r.Gaze[3], CodedEvent{});
+}
+
+// The "Gaze Count" cell sizes the row's gaze list: a count beyond the gazes the row has cells
+// for is found with its row before anything is read, and the reader never makes room for more
+// gazes than the row holds (2147483647 gazes would not fit in memory).
+TEST(ExportReader, AGazeCountBeyondTheRowsCellsIsFoundAndNeverAllocated)
+{
+    const GazeCells fixation = {"Fixation", "Ball", "0", "200", "200"};
+    const GazeCells other = {"Other", "", "200", "210", "10"};
+    const struct
+    {
+        QString gazeCount;
+        std::vector<GazeCells> gazes;
+        bool impossible;
+        long nG;
+    } cases[] = {
+        {"1", {fixation}, false, 1},         {"1", {other, fixation}, false, 2},
+        {"-5", {fixation}, false, 0},        {"2", {fixation}, true, 1},
+        {"2", {other, fixation}, true, 2},   {"2000000", {}, true, 0},
+        {"2147483647", {fixation}, true, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.gazeCount.toStdString());
+        for (const bool golf : {false, true}) {
+            ExportSettings s = SettingsFor(kReverseOrder, kPhases);
+            if (golf)
+                MakeGolf(s);
+            TrialCells t;
+            t.phases = {{"Backswing", "0", "400", "400"}};
+            t.gazes = c.gazes;
+            t.gazeCount = c.gazeCount;
+            TrialCells fine = t;
+            fine.gazeCount = "0";
+            const std::vector<QStringList> rows = {HeaderFields(s, 2), Fields(fine, golf),
+                                                   Fields(t, golf)};
+            const std::optional<ImpossibleGazeCount> found = FirstImpossibleGazeCount(rows, s);
+            ASSERT_EQ(found.has_value(), c.impossible);
+            if (found) {
+                EXPECT_EQ(found->row, 2);
+                EXPECT_EQ(found->count, c.gazeCount.toLong());
+                EXPECT_EQ(found->held, long(c.gazes.size()));
+            }
+            EXPECT_EQ(Read(rows, s).G_tFileTrials[2].Gaze.count(), c.nG);
+        }
+    }
 }
 
 TEST(ExportReader, BlankLinesAreNoTrialsAndLineEndsDoNotMatter)
@@ -164,10 +208,15 @@ TEST(ExportReader, AFieldThatWouldSplitItsLineOrBecomeAQuestionMarkIsFound)
         QString what;
     } cases[] = {
         {"Row,Media,\n1,a.avi,\n", -1, ""},
-        {"Row,Media,\n1,\"a, b.avi\",\n", 1, "a comma (,)"},
-        {"Row,\"Me\ndia\",\n1,a.avi,\n", 0, "a line break"},
+        {"Row,Media,\n1,\"a, b.avi\",\n", 1,
+         "a comma (,), which would split its line in the export file"},
+        {"Row,\"Me\ndia\",\n1,a.avi,\n", 0,
+         "a line break, which would split its line in the export file"},
+        // A UTF-8 data file holds the character well: it is the export that can't.
         {QStringLiteral("Row,Media,\n\n1,a.avi,\n2,\u0100nna,\n"), 2,
-         QStringLiteral("the character \"\u0100\", which the data file's code page can't hold")},
+         QStringLiteral(
+             "the character \"\u0100\", which the export's code page, Windows-1252, can't hold")},
+        {QStringLiteral("Row,Media,\n1,\u0081\u008d\u008f\u0090\u009d.avi,\n"), -1, ""},
     };
     for (const auto &c : cases) {
         const std::optional<UnwritableField> found =

@@ -105,6 +105,18 @@ TEST(ExportRows, ShortTrialsGetEmptyBlocksSoEveryLineHasTheHeadersLength)
     }
 }
 
+// The options table keeps a hidden code 3, and the settings of an older version may hold any
+// code: each that is no regrouping writes the file's own layout, as Format 2 without a phase.
+TEST(ExportRows, ACodeOfNoLayoutWritesTheFilesOwn)
+{
+    const ExportLayoutResult own = Export({TwoGazes()}, SettingsFor(kPhaseRelative, kPhases));
+    for (const long code : {0L, 1L, 3L, 6L}) {
+        const ExportLayoutResult r = Export({TwoGazes()}, SettingsFor(code, kPhases));
+        EXPECT_EQ(r.lines, own.lines) << code;
+        EXPECT_EQ(r.header, own.header) << code;
+    }
+}
+
 TEST(ExportRows, NoPhasesAndNoGazesStillGiveTheCountCellsAndTheLastEmptyCell)
 {
     TrialCells t;

@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 const QString kFileExists = QStringLiteral("File Exists, Choose New Name.");
@@ -89,7 +91,13 @@ void DataExport::ExportData()
     if (const std::optional<UnwritableField> field = FirstUnwritableField(rows))
         return Fail(QStringLiteral("Row %1 of the data file ").arg(field->row) + dataFile +
                     QStringLiteral(" holds ") + field->what +
-                    QStringLiteral(", which an export file can't hold. Nothing was exported."));
+                    QStringLiteral(". Nothing was exported."));
+    if (const std::optional<ImpossibleGazeCount> count = FirstImpossibleGazeCount(rows, settings))
+        return Fail(QStringLiteral("Row %1 of the data file ").arg(count->row) + dataFile +
+                    QStringLiteral(" gives a gaze count of %1, but holds only %2 gazes. Nothing "
+                                   "was exported.")
+                        .arg(count->count)
+                        .arg(count->held));
     if (!HeaderFitsTask(rows.front(), settings) &&
         m_dialogs.Message(QStringLiteral("The columns of ") + dataFile +
                               QStringLiteral(" are not those of the task \"") + settings.task.Name +
@@ -98,7 +106,17 @@ void DataExport::ExportData()
                           MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return;
 
-    WriteExportFile(ExportLayout(rows, settings), choice);
+    // However the rows are bounded, a data file larger than the memory left must not end the
+    // program and take the trial being coded with it.
+    std::optional<ExportLayoutResult> layout;
+    try {
+        layout = ExportLayout(rows, settings);
+    } catch (const std::bad_alloc &) {
+        return Fail(QStringLiteral("The data file ") + dataFile +
+                    QStringLiteral(" is too large to export with the memory left. Nothing was "
+                                   "exported."));
+    }
+    WriteExportFile(*layout, choice);
 }
 
 void DataExport::WriteExportFile(const ExportLayoutResult &layout, const ExportChoice &choice)

@@ -1,0 +1,111 @@
+#include "FileAppend.h"
+
+#include "SystemFile.h"
+#include "TemporaryFiles.h"
+#include "WriteFault.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Why an open failed: where something other than a regular file holds the name (a link makes
+// O_NOFOLLOW fail, a FIFO without a reader O_NONBLOCK), that, not the system's bare code.
+QString OpenFailure(const QByteArray &name, int error)
+{
+    struct stat held;
+    if (::lstat(name.constData(), &held) == 0 && !S_ISREG(held.st_mode))
+        return NotRegularReason(held.st_mode);
+    return SystemErrorText(error);
+}
+
+// Opens the regular file for the append, or creates it where nothing holds the name.
+int OpenForAppend(const QByteArray &name, bool *created, QString *reason)
+{
+    constexpr int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(name.constData(), flags);
+    *created = false;
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0644);
+        *created = fd >= 0;
+    }
+    if (fd < 0) {
+        *reason = OpenFailure(name, errno);
+        return -1;
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+        *reason = SystemErrorText(errno);
+    } else if (!S_ISREG(opened.st_mode)) {
+        *reason = NotRegularReason(opened.st_mode);
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+// What the file's last line lacks of its line end: a line written by another program, or by
+// hand, can stop anywhere, also between the CR and the LF.
+QByteArray MissingLineEnd(int fd, off_t length, const QByteArray &lineEnd)
+{
+    if (length == 0 || lineEnd.isEmpty())
+        return {};
+    char last = 0;
+    if (::pread(fd, &last, 1, length - 1) != 1 || last == lineEnd.back())
+        return {};
+    if (lineEnd.size() == 2 && last == lineEnd.front())
+        return lineEnd.right(1);
+    return lineEnd;
+}
+
+// Writes the bytes and forces them to disk; gives the error code, or 0.
+int WriteAndSync(int fd, const QByteArray &bytes)
+{
+    if (const int error = WriteAllBytes(fd, bytes); error != 0)
+        return error;
+    return ::fdatasync(fd) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByteArray &lineEnd)
+{
+    if (const auto fault = InjectedWriteFault(path))
+        return FileResult::Failed(*fault);
+    RemoveLeftoversIn(QFileInfo(path).absolutePath());
+    const QByteArray name = QFile::encodeName(path);
+    bool created = false;
+    QString reason;
+    const int fd = OpenForAppend(name, &created, &reason);
+    if (fd < 0)
+        return FileResult::Failed(reason);
+    const off_t oldLength = ::lseek(fd, 0, SEEK_END);
+    if (oldLength < 0) {
+        const int error = errno;
+        ::close(fd);
+        return FileResult::Failed(SystemErrorText(error));
+    }
+    int error = 0;
+    {
+        // Linux writes a block page by page and a kill stops it between two pages: until the
+        // block is whole or taken back, the marker lets the next writer take such a part back.
+        const AppendMarker marker(path, fd, oldLength, created);
+        error = WriteAndSync(fd, MissingLineEnd(fd, oldLength, lineEnd) + bytes);
+        if (error != 0 && created)
+            ::unlink(name.constData());
+        else if (error != 0 && ::ftruncate(fd, oldLength) == 0)
+            ::fdatasync(fd);
+    }
+    ::close(fd);
+    if (error != 0)
+        return FileResult::Failed(SystemErrorText(error));
+    if (created)
+        SyncFolderOf(path);
+    return {};
+}

@@ -1,0 +1,133 @@
+#include "TemporaryFiles.h"
+
+#include "SystemFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral(".fovelle-");
+const QString kAppendKind = QStringLiteral("append");
+
+bool ProcessIsRunning(qint64 pid)
+{
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+// The process that made one of the program's own files, or 0 for a name that isn't one.
+qint64 OwnerOf(const QString &name, QString *kind)
+{
+    const QStringList parts = name.mid(kPrefix.size()).split(QLatin1Char('-'));
+    if (parts.size() != 2)
+        return 0;
+    const QStringList randomAndKind = parts[1].split(QLatin1Char('.'));
+    if (randomAndKind.size() != 2)
+        return 0;
+    *kind = randomAndKind[1];
+    bool isNumber = false;
+    const qint64 pid = parts[0].toLongLong(&isNumber);
+    return isNumber ? pid : 0;
+}
+
+// The record an append marker holds: "<old length> <device> <inode> <file name>", the length
+// -1 for a file the append created.
+QByteArray MarkerRecord(const QString &path, const struct stat &file, off_t oldLength)
+{
+    return QByteArray::number(qint64(oldLength)) + ' ' + QByteArray::number(quint64(file.st_dev)) +
+           ' ' + QByteArray::number(quint64(file.st_ino)) + ' ' +
+           QFile::encodeName(QFileInfo(path).fileName());
+}
+
+// Cuts the file an append was writing when it was killed back to its old length, or removes
+// the file it was creating, if it is still the same file.
+void TakeBackKilledAppend(const QDir &folder, const QString &marker)
+{
+    QFile file(folder.filePath(marker));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> fields = file.read(4096).split(' ');
+    if (fields.size() < 4)
+        return;
+    bool lengthOk = false, deviceOk = false, inodeOk = false;
+    const qint64 oldLength = fields[0].toLongLong(&lengthOk);
+    const quint64 device = fields[1].toULongLong(&deviceOk);
+    const quint64 inode = fields[2].toULongLong(&inodeOk);
+    const QByteArray name = fields.mid(3).join(' ');
+    if (!lengthOk || !deviceOk || !inodeOk || name.contains('/'))
+        return;
+    const QByteArray path = QFile::encodeName(folder.absolutePath()) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat now;
+    const bool same = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
+                      quint64(now.st_dev) == device && quint64(now.st_ino) == inode;
+    if (same && oldLength < 0)
+        ::unlink(path.constData());
+    else if (same && now.st_size > oldLength && ::ftruncate(fd, off_t(oldLength)) == 0)
+        ::fdatasync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+QString NewTemporaryPath(const QString &folder, const QString &kind)
+{
+    return QDir(folder).filePath(
+        kPrefix +
+        QStringLiteral("%1-%2.")
+            .arg(::getpid())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+        kind);
+}
+
+void RemoveLeftoversIn(const QString &folderPath)
+{
+    const QDir folder(folderPath);
+    const QStringList names =
+        folder.entryList({kPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        QString kind;
+        const qint64 pid = OwnerOf(name, &kind);
+        if (pid == 0 || ProcessIsRunning(pid))
+            continue;
+        if (kind == kAppendKind)
+            TakeBackKilledAppend(folder, name);
+        ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+    }
+}
+
+AppendMarker::AppendMarker(const QString &path, int fd, off_t oldLength, bool created)
+{
+    struct stat file;
+    if (::fstat(fd, &file) != 0)
+        return;
+    const QByteArray marker =
+        QFile::encodeName(NewTemporaryPath(QFileInfo(path).absolutePath(), kAppendKind));
+    const int markerFd =
+        ::open(marker.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0600);
+    if (markerFd < 0)
+        return;
+    const bool written =
+        WriteAllBytes(markerFd, MarkerRecord(path, file, created ? -1 : oldLength)) == 0;
+    ::close(markerFd);
+    if (written)
+        m_marker = marker;
+    else
+        ::unlink(marker.constData());
+}
+
+AppendMarker::~AppendMarker()
+{
+    if (!m_marker.isEmpty())
+        ::unlink(m_marker.constData());
+}

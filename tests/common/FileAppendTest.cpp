@@ -1,0 +1,201 @@
+#include "FileAppend.h"
+#include "TestHome.h"
+#include "WriteFault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList NamesIn(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Files can't grow past a size while it is in force: the write that reaches it is cut short
+// and the next one fails, as on a full disk, without needing one.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(FileAppend, CreatesExtendsAndStartsTheBlockOnALineOfItsOwn)
+{
+    const struct
+    {
+        const char *before;
+        const char *lineEnd;
+        const char *after;
+    } cases[] = {
+        {nullptr, "\r\n", "b\r\n"},  {"", "\r\n", "b\r\n"},         {"a\r\n", "\r\n", "a\r\nb\r\n"},
+        {"a", "\r\n", "a\r\nb\r\n"}, {"a\r", "\r\n", "a\r\nb\r\n"}, {"a", "\n", "a\nb\r\n"},
+        {"a\n", "\n", "a\nb\r\n"},   {"a", "", "ab\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before ? c.before : "(no file)");
+        TestHome home;
+        const QString target = home.file("log.txt");
+        if (c.before)
+            WriteBytes(target, c.before);
+        ASSERT_TRUE(AppendToFile(target, "b\r\n", c.lineEnd));
+        EXPECT_EQ(FileBytes(target), c.after);
+    }
+}
+
+// Nothing but a regular file is written: a planted link is not followed, whether it points at a
+// file or nowhere, and a FIFO neither blocks the program nor is written to.
+TEST(FileAppend, OnlyARegularFileIsWritten)
+{
+    TestHome home;
+    const QString victim = home.file("victim.txt");
+    WriteBytes(victim, "precious");
+    ASSERT_TRUE(QFile::link(victim, home.file("link")));
+    ASSERT_TRUE(QFile::link(home.file("nowhere"), home.file("dangling")));
+    ASSERT_TRUE(QDir(home.path()).mkdir("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home.file("fifo")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home.file("read fifo")).constData(), 0600), 0);
+    // A FIFO with a reader opens; it is still refused, not written to.
+    const int reader = ::open(QFile::encodeName(home.file("read fifo")).constData(),
+                              O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    for (const char *name : {"link", "dangling", "folder", "fifo", "read fifo"}) {
+        SCOPED_TRACE(name);
+        const FileResult result = AppendToFile(home.file(QString::fromLatin1(name)), "new\r\n");
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.reason.isEmpty());
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing went into the FIFO";
+    ::close(reader);
+    EXPECT_EQ(FileBytes(victim), "precious");
+    EXPECT_FALSE(QFileInfo::exists(home.file("nowhere")));
+    EXPECT_EQ(AppendToFile(home.file("link"), "x").reason,
+              "the name is a link, which is never followed");
+}
+
+// A full disk can take part of a block: the part is taken back, so the file never ends in half
+// a block nor has the next block glued onto a cut line; a file the append created goes again.
+TEST(FileAppend, ABlockCutShortIsTakenBack)
+{
+    TestHome home;
+    const QString target = home.file("results.csv");
+    WriteBytes(target, "old\r\n");
+    const QByteArray block = "line one of the block\r\nline two\r\n";
+    {
+        const FileSizeLimit limit(12);
+        const FileResult cut = AppendToFile(target, block);
+        EXPECT_FALSE(cut);
+        EXPECT_FALSE(cut.reason.isEmpty());
+        EXPECT_FALSE(AppendToFile(home.file("new.csv"), block));
+    }
+    EXPECT_EQ(FileBytes(target), "old\r\n");
+    EXPECT_EQ(NamesIn(home.path()), QStringList({"results.csv"}))
+        << "a create that fails leaves no empty file";
+
+    ASSERT_TRUE(AppendToFile(target, "next\r\n"));
+    EXPECT_EQ(FileBytes(target), "old\r\nnext\r\n");
+
+    SetWriteFaultHook([](const QString &) { return std::optional<QString>("disk full"); });
+    EXPECT_EQ(AppendToFile(target, "more\r\n").reason, "disk full");
+    SetWriteFaultHook(nullptr);
+    EXPECT_EQ(FileBytes(target), "old\r\nnext\r\n");
+}
+
+namespace {
+
+// A process id above any the system hands out, so that nothing runs under it.
+constexpr qint64 kEndedProcess = 2147483647;
+
+struct stat StatOf(const QString &path)
+{
+    struct stat s
+    {};
+    ::stat(QFile::encodeName(path).constData(), &s);
+    return s;
+}
+
+} // namespace
+
+// A kill between a block's first and last byte leaves part of it: the record the append left
+// beside the file has the next writer into the folder take that part back, or remove a file
+// the append was creating; a file that is no longer the one recorded is left alone.
+TEST(FileAppend, TheNextWriterTakesBackTheBlockOfAKilledAppend)
+{
+    const struct
+    {
+        const char *what;
+        const char *length; // the old length on record
+        bool sameFile;
+        const char *after; // nullptr: the file is gone
+    } cases[] = {
+        {"a block cut by a kill", "5", true, "old\r\n"},
+        {"a file the append was creating", "-1", true, nullptr},
+        {"a file replaced since", "5", false, "old\r\nhalf a blo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHome home;
+        const QString target = home.file("Full Results.csv");
+        WriteBytes(target, "old\r\nhalf a blo");
+        const struct stat file = StatOf(target);
+        const QByteArray record =
+            QByteArray(c.length) + ' ' + QByteArray::number(quint64(file.st_dev)) + ' ' +
+            QByteArray::number(quint64(file.st_ino) + (c.sameFile ? 0 : 1)) + " Full Results.csv";
+        const QString marker =
+            home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(kEndedProcess));
+        WriteBytes(marker, record);
+
+        ASSERT_TRUE(AppendToFile(home.file("phases.fvl"), "trace\r\n"));
+        if (c.after)
+            EXPECT_EQ(FileBytes(target), c.after);
+        else
+            EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_FALSE(QFileInfo::exists(marker));
+    }
+}
+
+// While an append is being written its record names a running process: nobody takes it back.
+TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
+{
+    TestHome home;
+    const QString target = home.file("Full Results.csv");
+    WriteBytes(target, "old\r\nnew block\r\n");
+    const struct stat file = StatOf(target);
+    const QString marker =
+        home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(::getppid()));
+    WriteBytes(marker, "5 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
+                           QByteArray::number(quint64(file.st_ino)) + " Full Results.csv");
+    ASSERT_TRUE(AppendToFile(home.file("phases.fvl"), "trace\r\n"));
+    EXPECT_EQ(FileBytes(target), "old\r\nnew block\r\n");
+    EXPECT_TRUE(QFileInfo::exists(marker));
+    EXPECT_EQ(NamesIn(home.path()).size(), 3) << "an append leaves no record of its own";
+}
