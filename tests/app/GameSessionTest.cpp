@@ -9,6 +9,7 @@
 #include "TrialOrder.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -136,4 +137,52 @@ TEST_F(GameThroughTheWindow, ARefusedStartPlaysNothing)
         EXPECT_TRUE(window.video().G_bGameON) << press;
         EXPECT_EQ(video.CurrentPosition(), 0) << press;
     }
+}
+
+// Every text the feedback can show, "Text Full" included, is whole in its label at the font in
+// use, and neither label lies on another control, with the game video open.
+TEST_F(GameThroughTheWindow, TheFeedbackIsReadable)
+{
+    dialogs.ChooseFile(home.file("Media/Virerarivoz UZ.mov"));
+    window.findChild<QAction *>("mnuFileOpenGame")->trigger();
+    QTest::keyClick(&window, Qt::Key_F12, Qt::ShiftModifier);
+    ASSERT_TRUE(window.video().G_bGameON);
+    auto *lblTestGame = window.findChild<QLabel *>("lblTestGame");
+    auto *lblTestGame2 = window.findChild<QLabel *>("lblTestGame2");
+    const QStringList texts = {"SAVE",
+                               "GOAL",
+                               "Guess. SAVE",
+                               "GUESS. Side & Height correct. GOAL",
+                               "GUESS. Wrong height. GOAL",
+                               "GUESS. Wrong side. GOAL",
+                               "GUESS. Wrong height and side. GOAL",
+                               "Side & Height OK. GOAL",
+                               "Wrong height. GOAL",
+                               "Wrong side. GOAL",
+                               "Wrong side and height. GOAL",
+                               "Too slow. GOAL",
+                               "Too slow. Wrong Height. GOAL",
+                               "Too slow. Wrong side. GOAL",
+                               "Too slow. Wrong side and height. GOAL",
+                               "99999"};
+    const auto whole = [](const QLabel *label, const QString &text) {
+        return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width() &&
+               label->fontMetrics().height() <= label->contentsRect().height();
+    };
+    for (const QString &text : texts)
+        EXPECT_TRUE(whole(lblTestGame, text)) << text.toStdString();
+    EXPECT_TRUE(whole(lblTestGame2, "16"));
+
+    QWidget *central = lblTestGame->parentWidget();
+    for (const QLabel *label : {lblTestGame, lblTestGame2}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(central->rect().contains(label->geometry()));
+        for (const QWidget *other : central->findChildren<QWidget *>()) {
+            if (other == label || other->parentWidget() != central || !other->isVisible())
+                continue;
+            EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    QTest::keyClick(&window, Qt::Key_F12, Qt::ShiftModifier);
 }
