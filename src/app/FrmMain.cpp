@@ -376,6 +376,9 @@ void FrmMain::ReturnFocusToMain()
 VideoPlaybackServices FrmMain::PlaybackServices()
 {
     VideoPlaybackServices services;
+    services.GameMayStart = [this] {
+        return Game().loop.MayStart();
+    };
     services.GameLoop = [this] {
         Game().loop.Run();
     };

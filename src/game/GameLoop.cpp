@@ -6,6 +6,7 @@
 #include "ErrorLog.h"
 #include "FileAppend.h"
 #include "GameResultFiles.h"
+#include "LostDevice.h"
 #include "MovementAnalysis.h"
 #include "Rounding.h"
 #include "SettingsStore.h"
@@ -82,16 +83,25 @@ QString GameLoop::Refusal() const
     return QString();
 }
 
+bool GameLoop::MayStart()
+{
+    if (m_running)
+        return true;
+    const QString refusal = Refusal();
+    if (refusal.isEmpty())
+        return true;
+    m_dialogs.Message(QStringLiteral("The game can't start: ") + refusal + QLatin1Char('.'));
+    return false;
+}
+
 void GameLoop::Run()
 {
     // Play may be reached again while the session lets events run: that starts nothing.
-    if (m_running)
+    if (m_running || !MayStart())
         return;
-    if (const QString refusal = Refusal(); !refusal.isEmpty()) {
-        m_dialogs.Message(QStringLiteral("The game can't start: ") + refusal + QLatin1Char('.'));
-        return;
-    }
     m_running = true;
+    m_game.sessionRunning = true;
+    m_game.lostDevice.clear();
     m_windowClosing = false;
     m_failedFiles.clear();
     m_values = GameTrialValues();
@@ -110,6 +120,7 @@ void GameLoop::Run()
     }
     PlayTrials();
     EndSession();
+    m_game.sessionRunning = false;
     m_running = false;
 }
 
@@ -157,7 +168,14 @@ bool GameLoop::PlayTrials()
             row = m_order[orderIndex];
             m_values.lTrialRow = row;
             const long frame = WholeCell(m_game.G_arrGameTrials[At(row)].sPhases[0]).value_or(0);
+            // Sought during play, the position would stay on the frame the last trial reached
+            // until the frame sought is shown, and a seek back would stamp every phase at once.
+            const bool playing = m_media.Running();
+            if (playing)
+                m_media.Pause();
             m_media.SetCurrentPosition(double(frame) * m_media.FrameDuration());
+            if (playing)
+                m_media.Run();
             newTrial = false;
         }
         const long frame = RoundToLong(m_media.CurrentPosition() / double(m_frameDuration));
@@ -168,7 +186,8 @@ bool GameLoop::PlayTrials()
         if (frame >= WholeCell(phases[phase]).value_or(0)) {
             Stamp(phase, frame, row);
             if (++phase == 7) {
-                EndTrial();
+                if (!EndTrial())
+                    return false;
                 phase = 0;
                 newTrial = true;
                 ++orderIndex;
@@ -214,18 +233,22 @@ void GameLoop::Stamp(long phase, long frame, long row)
     }
 }
 
-void GameLoop::EndTrial()
+bool GameLoop::EndTrial()
 {
     m_context.lblTestGame->clear();
     m_context.lblTestGame2->clear();
     Wait(500);
     m_devices.TimerMouse()->stop();
+    // The glove stopped where the controller went: the rest of the trial was not played.
+    if (!m_game.lostDevice.isEmpty())
+        return false;
     GameMovementVariablesFind(m_values, m_game.samples, m_game.G_arrGameTrials,
                               *m_context.G_CurrentTrial);
     ShowGameFeedback();
     SaveGameTrialResults();
     m_game.G_lMouseIndex = 0;
     m_game.G_lDX8CEventIndex = 0;
+    return true;
 }
 
 void GameLoop::ShowGameFeedback()
@@ -305,11 +328,19 @@ void GameLoop::EndSession()
     GameCounters &c = m_game.counters;
     c.G_sngGamePercentage = GamePercentage(c);
     const QString now = ReportTime();
+    // A session a lost controller ended says so beside its counts, which hold only the trials
+    // played before.
+    const QString lost = m_game.lostDevice;
+    const QString ended = QStringLiteral("Session ended: ") + lost + QStringLiteral(" was lost");
+    QStringList records = SessionSummaryRecords(c, now);
+    if (!lost.isEmpty())
+        records.append(QuotedRecord({QuotedText(ended)}));
     Append(QDir(m_context.programFolder).filePath(QStringLiteral("Support/Full Results.csv")),
-           SessionSummaryRecords(c, now));
+           records);
     // The summary goes only into the file this session made.
     if (!m_sessionFile.isEmpty())
-        Append(m_sessionFile, {GameSummaryLine(c, now)});
+        Append(m_sessionFile,
+               {GameSummaryLine(c, now) + (lost.isEmpty() ? QString() : QLatin1Char(',') + ended)});
     if (!m_windowClosing) {
         Wait(1000);
         Wait(1000);
@@ -341,6 +372,18 @@ void GameLoop::EndSession()
     WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), kDataFileClosed);
     if (m_context.ShowGameData)
         m_context.ShowGameData();
+    if (!m_game.lostDevice.isEmpty()) {
+        const QString session =
+            lost.isEmpty()
+                ? QStringLiteral("the session had played out; its %1 trials are written.")
+                      .arg(c.G_lGameTrials)
+                : QStringLiteral("the session ended after %1 trials; nothing played after the "
+                                 "loss was written.")
+                      .arg(c.G_lGameTrials);
+        m_dialogs.Message(LostDeviceMessage(m_game.lostDevice, session), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+        m_game.lostDevice.clear();
+    }
     if (!m_failedFiles.isEmpty())
         m_dialogs.Message(QStringLiteral("The game could not write to: ") +
                               m_failedFiles.join(QStringLiteral(", ")) +

@@ -60,6 +60,9 @@ public:
              const GameClock &clock, long &G_lState, bool &G_bGameON, Dialogs &dialogs,
              GameLoopContext context);
 
+    // Whether a session can start now, told to the analyst when it can't; a session under way
+    // may be played on.
+    bool MayStart();
     void Run();
     bool Running() const { return m_running; }
     // The window is closing: the session ends at its next pass without its waits or its
@@ -74,7 +77,7 @@ private:
     void CreateGameResultFile();
     bool PlayTrials();
     void Stamp(long phase, long frame, long row);
-    void EndTrial();
+    bool EndTrial();
     void ShowGameFeedback();
     void SaveGameTrialResults();
     void EndSession();

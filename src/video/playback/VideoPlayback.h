@@ -33,6 +33,8 @@ struct VideoPlaybackServices
     std::function<void()> ShowRunningTimecode; // the running-timecode procedure of the format
     std::function<void()> lblPositionFrames_Change;
     std::function<QString()> GazeResults; // the selected gaze's result boxes, for the caption
+    // Whether the game can start its session, the analyst told why when it can't.
+    std::function<bool()> GameMayStart;
     std::function<void()> GameLoop;
 };
 
