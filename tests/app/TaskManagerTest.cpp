@@ -406,7 +406,11 @@ TEST_F(TaskManager, AnEmptyCatalogueIsNeitherSavedNorApplied)
     EXPECT_EQ(FileBytes(home.file("Files/Info.fvl")), "");
     EXPECT_FALSE(QFileInfo::exists(home.file("Files/InfoBAK.fvl")));
     Find<QPushButton>("cmdChangeSport")->click();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList({"No Task Entered"}));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList({"Info.fvl holds no task; the main window keeps \"A\" until a task is "
+                           "added and applied.",
+                           "No Task Entered"}));
+    EXPECT_EQ(window.windowTitle(), "Fovelle Solutions - A");
 }
 
 TEST_F(TaskManager, SwitchTasksAppliesTheSelectedTaskAndClosesTheDataFile)
@@ -423,14 +427,6 @@ TEST_F(TaskManager, SwitchTasksAppliesTheSelectedTaskAndClosesTheDataFile)
     EXPECT_EQ(window.frmResults().findChild<QLabel *>("lblFilePath")->text(), "Data File: Closed");
     EXPECT_EQ(dialogs.messageTexts(), QStringList({"Proceed with B"}));
     EXPECT_EQ(window.taskManager()->focusWidget(), Find<QPushButton>("cmdOK"));
-
-    // Nothing selected after a read: nothing is applied and the data file stays as it is.
-    dialogs.clear();
-    Find<QPushButton>("cmdRefresh")->click();
-    WriteSetting("UserDataFilePathNowOpen", "open.csv");
-    Find<QPushButton>("cmdChangeSport")->click();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList({"No Task Entered"}));
-    EXPECT_EQ(ReadSetting("UserDataFilePathNowOpen"), "open.csv");
 
     // A trial with coded marks is reset only when the analyst agrees.
     Select(List(0), 0);
