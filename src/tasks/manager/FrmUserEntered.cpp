@@ -127,7 +127,7 @@ FrmUserEntered::FrmUserEntered(TaskCatalogue &catalogue, TaskLayout &layout,
                                QWidget *frmMain)
     // No owner: the main window can come in front of it. A title and a close box, nothing to
     // minimise or maximise it by.
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : QDialog(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_catalogue(catalogue)
     , m_layout(layout)
