@@ -91,6 +91,7 @@ private:
     void ConnectControls();
     void Place_lbls_frmMain();
     void ReadStartupSettings();
+    void ApplyLastTask();
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
     void Form_Resize();

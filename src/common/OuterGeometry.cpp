@@ -7,7 +7,11 @@ namespace {
 
 void Apply(QWidget *window, const QRect &outer, const QMargins &frame)
 {
-    window->resize(outer.size().shrunkBy(frame));
+    // A window of fixed size stays fixed, at the size its frame leaves.
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(outer.size().shrunkBy(frame));
+    else
+        window->resize(outer.size().shrunkBy(frame));
     // A window's position is its frame's.
     window->move(outer.topLeft());
 }

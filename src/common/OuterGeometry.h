@@ -11,5 +11,5 @@ QMargins FrameMargins(const QWidget *window);
 
 // Gives a window an outer place and size, its frame included, as a window's size is meant on
 // the desktop. A frame that is not known yet is allowed for again as soon as the window
-// manager reports it.
+// manager reports it. A window of fixed size keeps a fixed size.
 void SetOuterGeometry(QWidget *window, const QRect &outer);
