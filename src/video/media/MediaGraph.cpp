@@ -59,7 +59,20 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
                 },
                 Qt::QueuedConnection);
         },
-        [this] { QMetaObject::invokeMethod(this, &MediaGraph::IndexGrown, Qt::QueuedConnection); });
+        [this] { QMetaObject::invokeMethod(this, &MediaGraph::IndexGrown, Qt::QueuedConnection); },
+        [this, path](long frame, long last, unsigned request) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, frame, last, request] {
+                    ReportError(QStringLiteral("Frame %1 of %2 is past its last frame, %3")
+                                    .arg(frame)
+                                    .arg(QDir::toNativeSeparators(path))
+                                    .arg(last));
+                    if (m_engine && m_engine->request() == request)
+                        emit frameBeyondEnd(frame, last);
+                },
+                Qt::QueuedConnection);
+        });
     m_engine->SetDisplaySize(m_window->size());
     connect(m_window, &VideoWindow::sizeChanged, this,
             [this](QSize size) { m_engine->SetDisplaySize(size); });

@@ -183,7 +183,9 @@ void VideoDecoder::Restart()
 
 bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
 {
-    m_skipBefore = fast && m_canSkip ? n : -1;
+    // The frame before n comes out too: a step back from a frame sought then costs no decode
+    // from the keyframe.
+    m_skipBefore = fast && m_canSkip ? n - 1 : -1;
     m_drainAfter = drainAfter;
     const long start = m_index->startFrame[std::size_t(n)];
     const long target = m_index->startPacket[std::size_t(n)];
