@@ -173,3 +173,35 @@ TEST_F(Options, TheIndicatorFollowsTheStick)
     }
     SDL_JoystickDetachVirtual(index);
 }
+
+// The joystick of the test is unplugged: the analyst is told once, and neither End nor closing
+// the dialog starts a joystick again.
+TEST_F(Options, AnUnpluggedTestJoystickIsNotStartedAgainByEnd)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    sdlJoystick = true;
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    FrmJoy *d = Open();
+    d->chk1[1]->setChecked(false);
+    d->cmdAcquire[0]->click();
+    ASSERT_TRUE(game.G_bJoystickAcquired);
+    SDL_JoystickDetachVirtual(index);
+    QElapsedTimer waited;
+    waited.start();
+    while (game.G_bJoystickAcquired && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(game.G_bJoystickAcquired);
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+
+    // Plugged in again before End: End still only resets the dialog.
+    const int again = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    d->cmdAcquire[1]->click();
+    EXPECT_FALSE(game.G_bJoystickAcquired);
+    EXPECT_EQ(devices.device(), nullptr);
+    EXPECT_TRUE(d->cmdAcquire[0]->isEnabled());
+    d->close();
+    EXPECT_FALSE(game.G_bJoystickAcquired);
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+    SDL_JoystickDetachVirtual(again);
+}
