@@ -77,6 +77,7 @@ private:
     void CreateGameResultFile();
     bool PlayTrials();
     void Stamp(long phase, long frame, long row);
+    // Analyses, scores, shows and saves the trial; false when the controller went before.
     bool EndTrial();
     void ShowGameFeedback();
     void SaveGameTrialResults();

@@ -11,7 +11,11 @@
 #include "TestHome.h"
 #include "TextFile.h"
 
+#include <SDL.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -230,6 +234,26 @@ protected:
     {
         devices.StartOrStopMouse();
         ASSERT_TRUE(devices.DeviceStarted());
+    }
+
+    // SDL's virtual joystick plugged in, which the game then takes for its controller; its
+    // device index, or -1 with SDL's error.
+    int PlugVirtualJoystick()
+    {
+        sdlJoystick = true;
+        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+            return -1;
+        return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    }
+
+    // Lets events run, as a real device needs, until done or two seconds have passed.
+    template<class Done> bool WaitUntil(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
     }
 
     QStringList Lines(const QString &relative)

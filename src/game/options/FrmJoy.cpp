@@ -229,8 +229,10 @@ void FrmJoy::StoreBoxes()
 void FrmJoy::cmdAcquire_Click(int index)
 {
     StoreBoxes();
-    m_devices.mAcquireOrPollJoystick();
     const bool start = index == 0;
+    // A joystick lost since its start is stopped already: End must not start it again.
+    if (start || m_game.G_bJoystickAcquired)
+        m_devices.mAcquireOrPollJoystick();
     cmdAcquire[1]->setEnabled(start);
     cmdAcquire[0]->setEnabled(!start);
     chk1[0]->setEnabled(!start);

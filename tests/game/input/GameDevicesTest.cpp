@@ -1,10 +1,6 @@
 #include "GameSessionFixture.h"
 #include "QStringPrinter.h"
 
-#include <SDL.h>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -125,22 +121,16 @@ TEST_F(Devices, TheMouseTogglesAndItsStopLeavesThePhaseListHidden)
 // once and the analyst is told; plugged in again it starts as before.
 TEST_F(Devices, AnUnpluggedJoystickIsToldAndStartsAgainOncePluggedIn)
 {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    sdlJoystick = true;
     for (int plug = 0; plug < 2; ++plug) {
         SCOPED_TRACE(plug);
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+        const int index = PlugVirtualJoystick();
         ASSERT_GE(index, 0) << SDL_GetError();
         dialogs.clear();
         devices.mAcquireOrPollJoystick();
         ASSERT_TRUE(devices.DeviceStarted()) << dialogs.messageTexts().join("; ").toStdString();
         ASSERT_TRUE(G_bGameON);
         SDL_JoystickDetachVirtual(index);
-        QElapsedTimer waited;
-        waited.start();
-        while (G_bGameON && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_FALSE(G_bGameON);
+        EXPECT_TRUE(WaitUntil([this] { return !G_bGameON; }));
         EXPECT_FALSE(devices.DeviceStarted());
         EXPECT_FALSE(game.G_bJoystickAcquired);
         EXPECT_EQ(devices.device(), nullptr);

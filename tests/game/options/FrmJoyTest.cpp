@@ -6,8 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,9 +131,7 @@ TEST_F(Options, TheTestDisplayShowsTheHighestButtonAndKeepsIt)
 // whole axis, by its events and by the poll alike.
 TEST_F(Options, TheIndicatorFollowsTheStick)
 {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    sdlJoystick = true;
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    const int index = PlugVirtualJoystick();
     ASSERT_GE(index, 0) << SDL_GetError();
     FrmJoy *d = Open();
     devices.callback().ShowJoystickTest = [d](const JoystickState &state) {
@@ -162,14 +158,37 @@ TEST_F(Options, TheIndicatorFollowsTheStick)
             SDL_JoystickSetVirtualAxis(stick, 0, c.x);
             SDL_JoystickSetVirtualAxis(stick, 1, c.y);
             const QPoint expected = d->pb1->pos() + c.moved;
-            QElapsedTimer waited;
-            waited.start();
-            while (d->lbl2->pos() != expected && waited.elapsed() < 2000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            EXPECT_EQ(d->lbl2->pos(), expected) << c.x << ", " << c.y;
+            EXPECT_TRUE(WaitUntil([&] { return d->lbl2->pos() == expected; }))
+                << c.x << ", " << c.y << ": " << d->lbl2->x() << ", " << d->lbl2->y();
         }
         d->cmdAcquire[1]->click();
         EXPECT_FALSE(game.G_bJoystickAcquired);
     }
     SDL_JoystickDetachVirtual(index);
+}
+
+// The joystick of the test is unplugged: the analyst is told once, and neither End nor closing
+// the dialog starts a joystick again.
+TEST_F(Options, AnUnpluggedTestJoystickIsNotStartedAgainByEnd)
+{
+    const int index = PlugVirtualJoystick();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    FrmJoy *d = Open();
+    d->chk1[1]->setChecked(false);
+    d->cmdAcquire[0]->click();
+    ASSERT_TRUE(game.G_bJoystickAcquired);
+    SDL_JoystickDetachVirtual(index);
+    ASSERT_TRUE(WaitUntil([this] { return !game.G_bJoystickAcquired; }));
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+
+    // Plugged in again before End: End still only resets the dialog.
+    const int again = PlugVirtualJoystick();
+    d->cmdAcquire[1]->click();
+    EXPECT_FALSE(game.G_bJoystickAcquired);
+    EXPECT_EQ(devices.device(), nullptr);
+    EXPECT_TRUE(d->cmdAcquire[0]->isEnabled());
+    d->close();
+    EXPECT_FALSE(game.G_bJoystickAcquired);
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+    SDL_JoystickDetachVirtual(again);
 }
