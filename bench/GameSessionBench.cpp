@@ -188,6 +188,7 @@ int main(int argc, char **argv)
         if (!pictures.isEmpty())
             game->scene.pbSurface()->hDC()->save(QDir(pictures).filePath(
                 QStringLiteral("trial-%1.png").arg(saved, 2, 10, QChar('0'))));
+        return QString();
     };
     GoaltendingGame made(state, {&main, lstMotorPhases, lblTestGame, lblTestGame2}, dialogs,
                          program.path(), lstMotorPhases, std::move(services), std::move(context));

@@ -104,6 +104,7 @@ void GameLoop::Run()
     m_game.lostDevice.clear();
     m_windowClosing = false;
     m_failedFiles.clear();
+    m_failures.clear();
     m_values = GameTrialValues();
     m_game.samples.G_sngJoyCall2D.fill(0);
     m_game.G_bRTon = true;
@@ -136,15 +137,13 @@ void GameLoop::CreateGameResultFile()
     const QString path = NextGameDataFile(data, subject);
     *m_context.G_sAppPathDataFileGameUSER = path;
     m_sessionFile.clear();
+    // The file appears with its header or not at all, and never through a name taken meanwhile.
     const FileResult written =
-        AppendToFile(path, EncodeLinesCrLf({HeaderLine(m_context.ColumnTitles())}));
+        WriteNewFile(path, EncodeLinesCrLf({HeaderLine(m_context.ColumnTitles())}));
     if (written)
         m_sessionFile = path;
-    else {
-        ReportError(QStringLiteral("CreateGameResultFile Error. ") + path + QStringLiteral(": ") +
-                    written.reason);
-        m_failedFiles.append(path);
-    }
+    else
+        NoteFailure(path, written.reason);
     WriteSetting(QStringLiteral("UserDataFilePathGame"), path);
 }
 
@@ -289,12 +288,19 @@ void GameLoop::ShowGameFeedback()
 void GameLoop::Append(const QString &path, const QStringList &lines)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (const FileResult written = AppendToFile(path, EncodeLinesCrLf(lines)); !written) {
-        ReportError(QStringLiteral("Game result file Error. ") + path + QStringLiteral(": ") +
-                    written.reason);
-        if (!m_failedFiles.contains(path))
-            m_failedFiles.append(path);
-    }
+    if (const FileResult written = AppendToFile(path, EncodeLinesCrLf(lines)); !written)
+        NoteFailure(path, written.reason);
+}
+
+// Every failure goes to the error log; the first of each file is kept for the message at the
+// session's end, which the error log may not be writable to hold.
+void GameLoop::NoteFailure(const QString &path, const QString &reason)
+{
+    ReportError(QStringLiteral("Game result file Error. ") + path + QStringLiteral(": ") + reason);
+    if (m_failedFiles.contains(path))
+        return;
+    m_failedFiles.append(path);
+    m_failures.append(reason.startsWith(path) ? reason : path + QStringLiteral(": ") + reason);
 }
 
 void GameLoop::SaveGameTrialResults()
@@ -307,8 +313,10 @@ void GameLoop::SaveGameTrialResults()
         m_values, m_game.G_arrGameTrials,
         {*m_context.G_sMediaGameUSER, m_context.txtName->text(), m_context.txtSubjectNum->text()},
         *m_context.G_CurrentTrial);
-    if (m_context.SaveTrialToData)
-        m_context.SaveTrialToData();
+    if (m_context.SaveTrialToData) {
+        if (const QString failure = m_context.SaveTrialToData(); !failure.isEmpty())
+            NoteFailure(*m_context.G_sAppPathDataFileGameUSER, failure);
+    }
     Append(
         folder.filePath(QStringLiteral("Support/Full Results.csv")),
         DetailedBlock(m_values, s, m_context.txtName->text(), ReportTime(), m_clock.timeGetTime()));
@@ -384,9 +392,8 @@ void GameLoop::EndSession()
                           MessageIcon::Exclamation);
         m_game.lostDevice.clear();
     }
-    if (!m_failedFiles.isEmpty())
-        m_dialogs.Message(QStringLiteral("The game could not write to: ") +
-                              m_failedFiles.join(QStringLiteral(", ")) +
-                              QStringLiteral(". The error log dbg.fvl holds the reasons."),
+    if (!m_failures.isEmpty())
+        m_dialogs.Message(QStringLiteral("The game could not write all of its results:\r\n\r\n") +
+                              m_failures.join(QStringLiteral("\r\n")),
                           MessageButtons::Ok, MessageIcon::Exclamation);
 }

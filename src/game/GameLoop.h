@@ -41,8 +41,8 @@ struct GameLoopContext
     std::function<QStringList()> ColumnTitles; // of the active task
     std::function<long()> ActiveTaskPhases;
 
-    std::function<void()> ProcessEvents; // lets timers, input and the window run
-    std::function<void()> SaveTrialToData;
+    std::function<void()> ProcessEvents;      // lets timers, input and the window run
+    std::function<QString()> SaveTrialToData; // why the row was not written; empty when it was
     std::function<void()> Pause;
     std::function<void()> CloseVideo;
     std::function<void()> ShowGameData; // the data log shows the game data file
@@ -84,6 +84,7 @@ private:
     void EndSession();
     void Wait(long ms);
     void Append(const QString &path, const QStringList &lines);
+    void NoteFailure(const QString &path, const QString &reason);
 
     GameState &m_game;
     GameScene &m_scene;
@@ -103,5 +104,7 @@ private:
     bool m_running = false;
     bool m_windowClosing = false;
     QString m_sessionFile; // the game data file this session made
+    // Each file the session failed to write, with the first reason, for the message at its end.
     QStringList m_failedFiles;
+    QStringList m_failures;
 };

@@ -194,7 +194,9 @@ protected:
             rows.append(QStringLiteral("%1,%2,%3,%4")
                             .arg(trial.lRow)
                             .arg(trial.sOutcome, trial.sCond2, trial.sCond4));
-            AppendToFile(G_sAppPathDataFileGameUSER, (rows.last() + "\r\n").toLatin1());
+            const FileResult written =
+                AppendToFile(G_sAppPathDataFileGameUSER, (rows.last() + "\r\n").toLatin1());
+            return written ? QString() : written.reason;
         };
         c.CloseVideo = [this] {
             media.open = false;
