@@ -60,15 +60,16 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
                 Qt::QueuedConnection);
         },
         [this] { QMetaObject::invokeMethod(this, &MediaGraph::IndexGrown, Qt::QueuedConnection); },
-        [this, path](long frame, long last, unsigned request) {
+        [this, path](long frame, long last) {
             QMetaObject::invokeMethod(
                 this,
-                [this, path, frame, last, request] {
+                [this, path, frame, last] {
                     ReportError(QStringLiteral("Frame %1 of %2 is past its last frame, %3")
                                     .arg(frame)
                                     .arg(QDir::toNativeSeparators(path))
                                     .arg(last));
-                    if (m_engine && m_engine->request() == request)
+                    // Unless a seek since has taken the video elsewhere.
+                    if (m_engine && m_engine->target() == last)
                         emit frameBeyondEnd(frame, last);
                 },
                 Qt::QueuedConnection);

@@ -340,7 +340,7 @@ PlaybackEngine::Step PlaybackEngine::PastTheIndex(long n, unsigned generation)
         m_request.playFrom = last;
     }
     if (m_pastEnd)
-        m_pastEnd(n, last, generation);
+        m_pastEnd(n, last);
     return Step::Busy;
 }
 

@@ -37,7 +37,7 @@ public:
     using GrowthSink = std::function<void()>;
     // Told, on the engine's thread, that a frame asked for lies past the end of the file once it
     // is indexed whole: the last frame is the target in its place.
-    using PastEndSink = std::function<void(long frame, long last, unsigned request)>;
+    using PastEndSink = std::function<void(long frame, long last)>;
 
     static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
     // The part of the budget the decoder's own pictures may take (VideoDecoder::Open).

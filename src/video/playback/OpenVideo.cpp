@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "FrameConversion.h"
 #include "FrmVideo.h"
 #include "NumberText.h"
 #include "OuterGeometry.h"
@@ -220,6 +221,7 @@ void VideoPlayback::OpenVideo(long which)
     m_barFrames = 0;
     connect(&video1, &MediaGraph::frameNotDecoded, this, &VideoPlayback::FrameNotDecoded);
     connect(&video1, &MediaGraph::durationChanged, this, &VideoPlayback::VideoLengthChanged);
+    connect(&video1, &MediaGraph::frameBeyondEnd, this, &VideoPlayback::FrameBeyondEnd);
     if (m_video.G_lState == 3)
         video1.window()->SetCaption(QStringLiteral("Virerarivoz UZ"));
     if (pair) {
@@ -328,13 +330,41 @@ void VideoPlayback::SetPositionBarRange()
                                          "seconds)"));
 }
 
-// More of video 1 is indexed: its length and the bar grow with it.
+// More of video 1 is indexed: its length and the bar grow with it, and a position sought past
+// the frames indexed before is on the bar once they reach it.
 void VideoPlayback::VideoLengthChanged()
 {
     if (!m_video.m_objMediaControl)
         return;
-    m_video.m_dDuration = RoundHalfEven(m_video.m_objMediaControl->Duration(), 2);
+    MediaGraph &video1 = *m_video.m_objMediaControl;
+    m_video.m_dDuration = RoundHalfEven(video1.Duration(), 2);
     SetPositionBarRange();
+    const double frameDuration = video1.AvgTimePerFrame();
+    QScrollBar *bar = m_controls.HScroll1;
+    const long frame =
+        frameDuration > 0 ? RoundToLong(video1.CurrentPosition() / frameDuration) : 0;
+    if (!video1.Running() && frame > bar->value() && frame <= bar->maximum())
+        bar->setValue(int(frame));
+}
+
+// A frame sought before video 1 was indexed whole is past its end: the video stands on its last
+// frame, and the position, the bar and the labels name that frame.
+void VideoPlayback::FrameBeyondEnd(long frame, long last)
+{
+    MediaGraph *video1 = m_video.m_objMediaControl.get();
+    if (!video1)
+        return;
+    const double frameDuration = video1->AvgTimePerFrame();
+    ConvertSecondsToFrames(m_video, 1, video1->CurrentPosition(), frameDuration);
+    QScrollBar *bar = m_controls.HScroll1;
+    if (last <= bar->maximum())
+        bar->setValue(int(last));
+    Timer1_Timer();
+    m_dialogs.Message(QStringLiteral("Frame ") + WholeToText(frame) +
+                          QStringLiteral(" is past the end of the video: it stands on its last "
+                                         "frame, ") +
+                          WholeToText(last) + QStringLiteral("."),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void VideoPlayback::ShowFrameRateClass()

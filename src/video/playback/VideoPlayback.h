@@ -87,6 +87,7 @@ public:
 private:
     bool MayDropTrial();
     void FrameNotDecoded(long frame);
+    void FrameBeyondEnd(long frame, long last);
     void VideoLengthChanged();
     void SetPositionBarRange();
     bool BuildGraph(std::unique_ptr<MediaGraph> &graph, const QString &path, QString *reason);
