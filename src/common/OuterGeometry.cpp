@@ -11,6 +11,16 @@
 
 namespace {
 
+qint64 CoveredArea(const QRect &outer, const QList<QRect> &kept)
+{
+    qint64 covered = 0;
+    for (const QRect &rect : kept) {
+        const QRect both = outer.intersected(rect);
+        covered += qint64(both.width()) * both.height();
+    }
+    return covered;
+}
+
 bool Covers(const QRect &outer, const QList<QRect> &kept)
 {
     return std::any_of(kept.begin(), kept.end(),
@@ -125,16 +135,21 @@ QRect ClearOf(const QRect &outer, const QList<QRect> &kept, const QRect &area)
 {
     if (!Covers(outer, kept))
         return outer;
-    std::optional<QRect> best;
+    // Least covered first, then the shortest move: on a screen too small for a place that
+    // covers nothing, the one that covers least.
+    QRect best = outer;
+    qint64 bestCovered = CoveredArea(outer, kept);
     int bestDistance = 0;
     const auto consider = [&](const QPoint &topLeft) {
         const QRect place = FitInside(QRect(topLeft, outer.size()), area);
-        if (place.size() != outer.size() || Covers(place, kept))
+        if (place.size() != outer.size())
             return;
+        const qint64 covered = CoveredArea(place, kept);
         const QPoint move = place.topLeft() - outer.topLeft();
         const int distance = std::abs(move.x()) + std::abs(move.y());
-        if (!best || distance < bestDistance) {
+        if (covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
             best = place;
+            bestCovered = covered;
             bestDistance = distance;
         }
     };
@@ -148,7 +163,7 @@ QRect ClearOf(const QRect &outer, const QList<QRect> &kept, const QRect &area)
     for (int x : xs)
         for (int y : ys)
             consider(QPoint(x, y));
-    return best.value_or(outer);
+    return best;
 }
 
 QRect AvailableArea(const QWidget *window)

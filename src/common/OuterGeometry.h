@@ -15,8 +15,8 @@ class QWidget;
 QRect FitInside(const QRect &outer, const QRect &area);
 
 // The rectangle where it is when it covers none of the kept rectangles; otherwise the nearest
-// place beside one of them, inside the area, that covers none; when no such place exists, where
-// it is. Expects a rectangle already inside the area.
+// place beside one of them, inside the area, that covers none; when no such place exists, the
+// one that covers least of them. Expects a rectangle already inside the area.
 QRect ClearOf(const QRect &outer, const QList<QRect> &kept, const QRect &area);
 
 // On windows.

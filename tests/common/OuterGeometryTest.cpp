@@ -105,4 +105,9 @@ TEST(Placing, APlaceClearOfEveryKeptRectangleIsTheNearestOneThatFits)
     // A window with no room anywhere stays where it was put.
     const QRect everything(0, 0, 1280, 1024);
     EXPECT_EQ(ClearOf({10, 10, 186, 262}, {everything}, kSquare), QRect(10, 10, 186, 262));
+
+    // A screen a pixel too narrow for a clear place: the place that covers least, the chooser
+    // one pixel over the main window's left edge rather than over its controls.
+    const QRect wideMain(200, 0, 760, 512);
+    EXPECT_EQ(ClearOf({759, 0, 201, 268}, {wideMain}, kWideScale2), QRect(0, 272, 201, 268));
 }

@@ -426,6 +426,9 @@ void VideoPlayback::ArrangeWindows()
             SetOuterGeometry(results, QRect(OuterRect(results).topLeft(),
                                             QSize(OuterRect(results).width(), std::max(T, 225))));
         m_video.G_bFirstVideoOpen = false;
+        // Where a small screen makes the data log reach over the main window, the main
+        // window's controls stay on top.
+        main->raise();
     }
     const int Ml = OuterRect(main).x();
     // The video goes left of the main window and never over it: its size is capped to the room

@@ -208,6 +208,8 @@ void FrmOpenMultipleVideos::cmdOpen_Click()
                                                  m_video.G_sMediaWithPathDYAmotorUSER.isEmpty());
         !missing.isEmpty()) {
         m_dialogs.Message(missing, MessageButtons::Ok, MessageIcon::Exclamation);
+        // The message box hands the focus back to the main window: the choice is made here.
+        activateWindow();
         (m_video.G_sMediaWithPathDYAgazeUSER.isEmpty() ? cmdBrowseGaze : cmdBrowseMotor)
             ->setFocus();
         return;
