@@ -88,6 +88,7 @@ private:
     void CreateControls();
     void CreateMenus();
     void SaveStatviewTrial();
+    void TellWhereTrialsAreSaved();
     void ConnectControls();
     void Place_lbls_frmMain();
     void ReadStartupSettings();
@@ -141,4 +142,5 @@ private:
     bool G_bResize = false;
     bool bExit = false;
     bool m_bShutDown = false;
+    bool m_bToldNoDataFile = false;
 };
