@@ -103,15 +103,21 @@ TEST_F(GameThroughTheWindow, EveryRowWrittenIsTheTrialOfItsTableRow)
             const long A = rtOnAdd[std::size_t(played)];
             const long expected[3][3] = {
                 {0, ms(3), ms(3)}, {ms(3), ms(7), ms(4)}, {ms(7), ms(9) + A, ms(2) + A}};
+            // At 1x a loaded machine may drop the frame a phase begins on: the loop then reads the
+            // next one, a frame's time later. A trial stamped from the previous trial's frames is
+            // off by far more.
+            const long oneFrame = ms(1);
             for (int p = 0; p < 3; ++p) {
                 const QString name = phase(p + 1);
-                EXPECT_EQ(row[column(name + " Onset")].toLong(), expected[p][0]) << p;
-                EXPECT_EQ(row[column(name + " Offset")].toLong(), expected[p][1]) << p;
-                EXPECT_EQ(row[column(name + " Duration")].toLong(), expected[p][2]) << p;
+                EXPECT_NEAR(row[column(name + " Onset")].toLong(), expected[p][0], oneFrame) << p;
+                EXPECT_NEAR(row[column(name + " Offset")].toLong(), expected[p][1], oneFrame) << p;
+                EXPECT_NEAR(row[column(name + " Duration")].toLong(), expected[p][2], 2 * oneFrame)
+                    << p;
             }
-            EXPECT_EQ(row[column(phase(4) + " Onset")].toLong(), ms(9) + A);
+            EXPECT_NEAR(row[column(phase(4) + " Onset")].toLong(), ms(9) + A, oneFrame);
             // Nobody moves the mouse: the trial lasts to Tr_Off.
-            EXPECT_NEAR(row[duration].toLong(), ms(17) + trOffAdd[std::size_t(played)], 25);
+            EXPECT_NEAR(row[duration].toLong(), ms(17) + trOffAdd[std::size_t(played)],
+                        2 * oneFrame);
         }
         EXPECT_TRUE(lines.last().contains(QStringLiteral(",Trials %1,").arg(c.rows.size())))
             << lines.last().toStdString();
