@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -47,8 +48,11 @@ QString Run(QWidget *parent, QFileDialog::AcceptMode mode, const FileDialogReque
 MessageAnswer QtDialogs::Message(const QString &text, MessageButtons buttons, MessageIcon icon,
                                  const QString &caption)
 {
+    // A box belongs to the window the analyst is working in: one that belonged to another window
+    // would bring that window in front of a window of its own, such as the task manager.
+    QWidget *active = QApplication::activeWindow();
     QMessageBox box(ToQt(icon), caption.isEmpty() ? kApplicationTitle : caption, text,
-                    QMessageBox::NoButton, m_parent);
+                    QMessageBox::NoButton, active && active->isVisible() ? active : m_parent);
     box.setTextFormat(Qt::PlainText);
     // A window manager cuts a caption wider than its window: the box is made wide enough for its
     // caption, with room for the title bar's icon and buttons. A row of its own holds that width,

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -44,5 +45,40 @@ TEST(QtDialogs, AMessageBoxShowsAllOfItsTextAndItsCaption)
             EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()));
         });
         dialogs.Message(c.text, MessageButtons::Ok, MessageIcon::None, c.caption);
+    }
+}
+
+// A box belongs to the window the analyst works in, so that window stays in front with it; with
+// no window active, to the window the dialogs were made for.
+TEST(QtDialogs, AMessageBoxBelongsToTheActiveWindow)
+{
+    QWidget main;
+    QWidget own; // a window of its own, as the task manager is
+    main.show();
+    own.show();
+    QtDialogs dialogs(&main);
+    const struct
+    {
+        QWidget *active;
+        QWidget *owner;
+    } cases[] = {{&own, &own}, {&main, &main}, {nullptr, &main}};
+    for (const auto &c : cases) {
+        if (c.active) {
+            c.active->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(c.active));
+        } else {
+            own.hide();
+            main.hide();
+            QApplication::processEvents();
+        }
+        QWidget *owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            owner = box->parentWidget();
+            box->accept();
+        });
+        dialogs.Message("File Closed", MessageButtons::Ok, MessageIcon::None, QString());
+        EXPECT_EQ(owner, c.owner) << (c.active ? "active window" : "none active");
     }
 }
