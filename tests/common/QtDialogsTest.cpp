@@ -82,3 +82,19 @@ TEST(QtDialogs, AMessageBoxBelongsToTheActiveWindow)
         EXPECT_EQ(owner, c.owner) << (c.active ? "active window" : "none active");
     }
 }
+
+// The window the box belongs to goes while the box is open: the question counts as unanswered.
+TEST(QtDialogs, ABoxWhoseWindowGoesIsUnanswered)
+{
+    QWidget main;
+    main.show();
+    auto *own = new QWidget;
+    own->show();
+    own->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(own));
+    QtDialogs dialogs(&main);
+    QTimer::singleShot(0, [&] { delete own; });
+    EXPECT_EQ(dialogs.Message("Read \"Info.fvl\" again and drop them?", MessageButtons::OkCancel,
+                              MessageIcon::Question, QString()),
+              MessageAnswer::Cancel);
+}
