@@ -1,11 +1,13 @@
 #include "QtDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace {
@@ -56,30 +58,37 @@ QString Run(QWidget *parent, QFileDialog::AcceptMode mode, const FileDialogReque
 MessageAnswer QtDialogs::Message(const QString &text, MessageButtons buttons, MessageIcon icon,
                                  const QString &caption)
 {
-    QMessageBox box(ToQt(icon), caption.isEmpty() ? kApplicationTitle : caption, text,
-                    QMessageBox::NoButton, m_parent);
-    box.setTextFormat(Qt::PlainText);
+    // A box belongs to the window the analyst is working in: one that belonged to another window
+    // would bring that window in front of a window of its own, such as the task manager. Should
+    // that window go while the box is open, the box goes with it, unanswered.
+    QWidget *active = QApplication::activeWindow();
+    const QPointer<QMessageBox> box =
+        new QMessageBox(ToQt(icon), caption.isEmpty() ? kApplicationTitle : caption, text,
+                        QMessageBox::NoButton, active && active->isVisible() ? active : m_parent);
+    box->setTextFormat(Qt::PlainText);
     // A window manager cuts a caption wider than its window: the box is made wide enough for its
     // caption, with room for the title bar's icon and buttons. A row of its own holds that width,
     // so the text keeps the width it needs (a minimum width on the text's label cut the text).
-    QFont bold = box.font();
+    QFont bold = box->font();
     bold.setBold(true);
-    const int captionWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100;
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+    const int captionWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100;
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
         grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     switch (buttons) {
     case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case MessageButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
-    switch (box.exec()) {
+    const int answer = box->exec();
+    delete box.data();
+    switch (answer) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
     case QMessageBox::Cancel:

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -110,4 +111,55 @@ TEST(QtDialogs, APathThatCantBeEncodedAsItselfIsRefused)
         }
     }
     ::unlink(raw.constData());
+}
+
+// A box belongs to the window the analyst works in, so that window stays in front with it; with
+// no window active, to the window the dialogs were made for.
+TEST(QtDialogs, AMessageBoxBelongsToTheActiveWindow)
+{
+    QWidget main;
+    QWidget own; // a window of its own, as the task manager is
+    main.show();
+    own.show();
+    QtDialogs dialogs(&main);
+    const struct
+    {
+        QWidget *active;
+        QWidget *owner;
+    } cases[] = {{&own, &own}, {&main, &main}, {nullptr, &main}};
+    for (const auto &c : cases) {
+        if (c.active) {
+            c.active->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(c.active));
+        } else {
+            own.hide();
+            main.hide();
+            QApplication::processEvents();
+        }
+        QWidget *owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            owner = box->parentWidget();
+            box->accept();
+        });
+        dialogs.Message("File Closed", MessageButtons::Ok, MessageIcon::None, QString());
+        EXPECT_EQ(owner, c.owner) << (c.active ? "active window" : "none active");
+    }
+}
+
+// The window the box belongs to goes while the box is open: the question counts as unanswered.
+TEST(QtDialogs, ABoxWhoseWindowGoesIsUnanswered)
+{
+    QWidget main;
+    main.show();
+    auto *own = new QWidget;
+    own->show();
+    own->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(own));
+    QtDialogs dialogs(&main);
+    QTimer::singleShot(0, [&] { delete own; });
+    EXPECT_EQ(dialogs.Message("Read \"Info.fvl\" again and drop them?", MessageButtons::OkCancel,
+                              MessageIcon::Question, QString()),
+              MessageAnswer::Cancel);
 }

@@ -208,8 +208,10 @@ void GameDevices::mPollJoystick()
         return;
     Use(m_services.MakeJoystick ? m_services.MakeJoystick() : nullptr);
     QString reason;
+    // The poll reads the state on its own timer; the device's events are not the callback's,
+    // but its loss is told as in every mode.
     if (m_device)
-        m_device->disconnect(this);
+        disconnect(m_device.get(), &InputDevice::notified, this, nullptr);
     if (!m_device || !m_device->Acquire(&reason)) {
         ReleaseDevice();
         m_dialogs.Message(QStringLiteral("No joystick found"));

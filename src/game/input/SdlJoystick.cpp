@@ -1,5 +1,7 @@
 #include "SdlJoystick.h"
 
+#include "Cp1252.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,6 +15,22 @@ bool StartSubsystem()
     // The joystick keeps sending events while the window is in the background.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     return SDL_WasInit(SDL_INIT_JOYSTICK) || SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+}
+
+// The joystick as the game's records name it when it is lost: commas and quotes would split a
+// record, and a character the files' code page lacks would be written as "?".
+QString RecordName(const char *sdlName)
+{
+    QString name;
+    for (const QChar c : QString::fromUtf8(sdlName)) {
+        if (c == QLatin1Char(','))
+            name += QLatin1Char(';');
+        else if (c == QLatin1Char('"'))
+            name += QLatin1Char('\'');
+        else if (IsCp1252Representable(QString(c)))
+            name += c;
+    }
+    return QStringLiteral("the joystick (%1)").arg(name.simplified());
 }
 
 } // namespace
@@ -53,11 +71,7 @@ bool SdlJoystick::Acquire(QString *reason)
             *reason = QString::fromUtf8(SDL_GetError());
         return false;
     }
-    // Commas and quotes would split the game's records where the name is written.
-    m_name = QStringLiteral("the joystick (%1)")
-                 .arg(QString::fromUtf8(SDL_JoystickName(m_joystick))
-                          .replace(QLatin1Char(','), QLatin1Char(';'))
-                          .replace(QLatin1Char('"'), QLatin1Char('\'')));
+    m_name = RecordName(SDL_JoystickName(m_joystick));
     // Events queued before the start are not the player's.
     SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYDEVICEREMOVED);
     m_pump.start();

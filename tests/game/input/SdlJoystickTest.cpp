@@ -49,3 +49,43 @@ TEST(SdlJoystick, ReadsTheFirstControllersEventsAndState)
     EXPECT_FALSE(joystick.IsAcquired());
     SDL_JoystickDetachVirtual(index);
 }
+
+// An unplugged joystick is told by a name the game's records can hold: nothing in it splits a
+// record (a comma, a quote) or is written as a character the files' code page lacks.
+TEST(SdlJoystick, IsToldLostByANameTheRecordsCanHold)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    const struct
+    {
+        const char *name;
+        QString told;
+    } cases[] = {
+        {"Pad", "the joystick (Pad)"},
+        {"Pad, Pro \"X\"", "the joystick (Pad; Pro 'X')"},
+        {"\xe5\x8c\x97\xe9\x80\x9a Pad \xce\xa9 \xc3\xa9l\xc3\xa8ve",
+         "the joystick (Pad \u00e9l\u00e8ve)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 2;
+        desc.nbuttons = 4;
+        desc.name = c.name;
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_EQ(index, 0) << SDL_GetError();
+        SdlJoystick joystick;
+        QString reason;
+        ASSERT_TRUE(joystick.Acquire(&reason)) << reason.toStdString();
+        QString told;
+        QObject::connect(&joystick, &InputDevice::lost, [&](const QString &name) { told = name; });
+        SDL_JoystickDetachVirtual(index);
+        QElapsedTimer waited;
+        waited.start();
+        while (told.isEmpty() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(told.toStdString(), c.told.toStdString());
+        EXPECT_FALSE(joystick.IsAcquired());
+    }
+}

@@ -167,28 +167,35 @@ TEST_F(Options, TheIndicatorFollowsTheStick)
     SDL_JoystickDetachVirtual(index);
 }
 
-// The joystick of the test is unplugged: the analyst is told once, and neither End nor closing
-// the dialog starts a joystick again.
+// The joystick of the test is unplugged, read by its events or by the poll: the analyst is told
+// once, and neither End nor closing the dialog starts a joystick again.
 TEST_F(Options, AnUnpluggedTestJoystickIsNotStartedAgainByEnd)
 {
-    const int index = PlugVirtualJoystick();
-    ASSERT_GE(index, 0) << SDL_GetError();
-    FrmJoy *d = Open();
-    d->chk1[1]->setChecked(false);
-    d->cmdAcquire[0]->click();
-    ASSERT_TRUE(game.G_bJoystickAcquired);
-    SDL_JoystickDetachVirtual(index);
-    ASSERT_TRUE(WaitUntil([this] { return !game.G_bJoystickAcquired; }));
-    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+    for (const bool poll : {false, true}) {
+        SCOPED_TRACE(poll ? "poll" : "events");
+        dialogs.clear();
+        const int index = PlugVirtualJoystick();
+        ASSERT_GE(index, 0) << SDL_GetError();
+        FrmJoy *d = Open();
+        d->chk1[0]->setChecked(!poll);
+        d->chk1[1]->setChecked(false);
+        d->cmdAcquire[0]->click();
+        ASSERT_TRUE(game.G_bJoystickAcquired);
+        SDL_JoystickDetachVirtual(index);
+        ASSERT_TRUE(WaitUntil([this] { return !game.G_bJoystickAcquired; }));
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts()[0].contains("was lost: the game is stopped."))
+            << dialogs.messageTexts()[0].toStdString();
 
-    // Plugged in again before End: End still only resets the dialog.
-    const int again = PlugVirtualJoystick();
-    d->cmdAcquire[1]->click();
-    EXPECT_FALSE(game.G_bJoystickAcquired);
-    EXPECT_EQ(devices.device(), nullptr);
-    EXPECT_TRUE(d->cmdAcquire[0]->isEnabled());
-    d->close();
-    EXPECT_FALSE(game.G_bJoystickAcquired);
-    EXPECT_EQ(dialogs.messageTexts().size(), 1);
-    SDL_JoystickDetachVirtual(again);
+        // Plugged in again before End: End still only resets the dialog.
+        const int again = PlugVirtualJoystick();
+        d->cmdAcquire[1]->click();
+        EXPECT_FALSE(game.G_bJoystickAcquired);
+        EXPECT_EQ(devices.device(), nullptr);
+        EXPECT_TRUE(d->cmdAcquire[0]->isEnabled());
+        d->close();
+        EXPECT_FALSE(game.G_bJoystickAcquired);
+        EXPECT_EQ(dialogs.messageTexts().size(), 1);
+        SDL_JoystickDetachVirtual(again);
+    }
 }
