@@ -98,15 +98,15 @@ TEST_F(GameThroughTheWindow, EveryRowWrittenIsTheTrialOfItsTableRow)
             SCOPED_TRACE(played);
             ASSERT_EQ(row[0].toLong(), played);
             const long prep = (played - 1) * kGameShotFrames + 15;
-            EXPECT_EQ(row[onFrame].toLong(), prep);
-            // Prep_On 15, Body_On 18, Shot_On 22, RT_On 24, Tr_Off 32.
-            const long A = rtOnAdd[std::size_t(played)];
-            const long expected[3][3] = {
-                {0, ms(3), ms(3)}, {ms(3), ms(7), ms(4)}, {ms(7), ms(9) + A, ms(2) + A}};
             // At 1x a loaded machine may drop the frame a phase begins on: the loop then reads the
             // next one, a frame's time later. A trial stamped from the previous trial's frames is
             // off by far more.
             const long oneFrame = ms(1);
+            EXPECT_NEAR(row[onFrame].toLong(), prep, 1);
+            // Prep_On 15, Body_On 18, Shot_On 22, RT_On 24, Tr_Off 32.
+            const long A = rtOnAdd[std::size_t(played)];
+            const long expected[3][3] = {
+                {0, ms(3), ms(3)}, {ms(3), ms(7), ms(4)}, {ms(7), ms(9) + A, ms(2) + A}};
             for (int p = 0; p < 3; ++p) {
                 const QString name = phase(p + 1);
                 EXPECT_NEAR(row[column(name + " Onset")].toLong(), expected[p][0], oneFrame) << p;
