@@ -94,8 +94,8 @@ void DataExport::ExportData()
                     QStringLiteral(". Nothing was exported."));
     if (const std::optional<ImpossibleGazeCount> count = FirstImpossibleGazeCount(rows, settings))
         return Fail(QStringLiteral("Row %1 of the data file ").arg(count->row) + dataFile +
-                    QStringLiteral(" gives a gaze count of %1, but holds only %2 gazes. Nothing "
-                                   "was exported.")
+                    QStringLiteral(" gives a gaze count of %1, but its cells hold only %2 gazes. "
+                                   "Nothing was exported.")
                         .arg(count->count)
                         .arg(count->held));
     if (!HeaderFitsTask(rows.front(), settings) &&
