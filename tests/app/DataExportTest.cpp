@@ -360,3 +360,49 @@ TEST_F(DataExportTest, OkChecksAgainWhatTheModelessDialogWasOpenedFor)
 }
 
 } // namespace
+
+namespace {
+
+// Runs out of memory where the export asks for its file's name, once told to.
+class OutOfMemoryDialogs : public ScriptedDialogs
+{
+public:
+    QString SaveFileName(const FileDialogRequest &request) override
+    {
+        if (outOfMemory)
+            throw std::bad_alloc();
+        return ScriptedDialogs::SaveFileName(request);
+    }
+    bool outOfMemory = false;
+};
+
+} // namespace
+
+// Memory that runs out anywhere in an export is a message, not the end of the program: the
+// trial in hand and the data file stay as they were.
+TEST(DataExportMemory, MemoryThatRunsOutIsAMessageAndTheTrialStaysInHand)
+{
+    TestHome home;
+    OutOfMemoryDialogs dialogs;
+    FrmMain window{&dialogs};
+    window.MainFormLoad();
+    const QString dataFile = home.file("Data/Pilot.csv");
+    dialogs.ChooseFile(dataFile);
+    window.findChild<QAction *>("mnuFileDataNew")->trigger();
+    WriteBytes(dataFile, FileBytes(dataFile) + kBasketballTrials[0] + "\r\n");
+    const QByteArray bytes = FileBytes(dataFile);
+    window.findChild<QLineEdit *>("txtName")->setText("S08");
+    const TrialRecord before = window.trial().G_CurrentTrial;
+    dialogs.clear();
+
+    dialogs.outOfMemory = true;
+    window.dataExport().choice().G_lExportCode = 5;
+    window.dataExport().ExportData();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList("The data file " + dataFile +
+                          " is too large to export with the memory left. Nothing was exported."));
+    EXPECT_EQ(window.trial().G_CurrentTrial, before);
+    EXPECT_EQ(FileBytes(dataFile), bytes);
+    EXPECT_EQ(QDir(home.file("Data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Pilot.csv"});
+}
