@@ -140,6 +140,8 @@ protected:
             rows.append(QStringLiteral("%1,%2,%3,%4")
                             .arg(trial.lRow)
                             .arg(trial.sOutcome, trial.sCond2, trial.sCond4));
+            if (!rowFailure.isEmpty())
+                return rowFailure;
             const FileResult written =
                 AppendToFile(G_sAppPathDataFileGameUSER, (rows.last() + "\r\n").toLatin1());
             return written ? QString() : written.reason;
@@ -210,6 +212,7 @@ protected:
     std::set<long> wrongRows;
     std::function<void()> onYield;
     QStringList rows;
+    QString rowFailure; // what the row writer fails with, when set
     int shownGameData = 0;
     QPoint glove{210, 157};
     long lastTick = 0;
