@@ -51,10 +51,21 @@ QByteArray MarkerRecord(const QString &path, const struct stat &file, off_t oldL
 // the file it was creating, if it is still the same file.
 void TakeBackKilledAppend(const QDir &folder, const QString &marker)
 {
-    QFile file(folder.filePath(marker));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a FIFO planted under such a name would block.
+    const int markerFd = ::open(QFile::encodeName(folder.filePath(marker)).constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (markerFd < 0)
         return;
-    const QList<QByteArray> fields = file.read(4096).split(' ');
+    struct stat held;
+    QByteArray record(4096, '\0');
+    const ssize_t n = ::fstat(markerFd, &held) == 0 && S_ISREG(held.st_mode)
+                          ? ::read(markerFd, record.data(), size_t(record.size()))
+                          : -1;
+    ::close(markerFd);
+    if (n <= 0)
+        return;
+    record.truncate(n);
+    const QList<QByteArray> fields = record.split(' ');
     if (fields.size() < 4)
         return;
     bool lengthOk = false, deviceOk = false, inodeOk = false;

@@ -215,6 +215,35 @@ TEST_F(DataExportTest, AnExistingNameIsNeverReplaced)
     EXPECT_EQ(FileBytes(racing), "theirs");
 }
 
+// A gaze count beyond the row's cells would size the gaze list by a number anyone can type:
+// 2147483647 ended the program. It is named with its row, before the file dialog.
+TEST_F(DataExportTest, AnImpossibleGazeCountIsNamedWithItsRow)
+{
+    NewDataFile(0, kBasketballTrials, 2);
+    QByteArray bytes = FileBytes(dataFile);
+    bytes.replace(",2,3,Preparation,", ",2,2147483647,Preparation,");
+    WriteBytes(dataFile, bytes);
+    Export(1, home.file("Data/x.csv"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList("Row 1 of the data file " + dataFile +
+                          " gives a gaze count of 2147483647, but its cells hold only 4 gazes. "
+                          "Nothing was exported."));
+    EXPECT_TRUE(dialogs.fileRequests().isEmpty());
+    EXPECT_FALSE(QFile::exists(home.file("Data/x.csv")));
+}
+
+// A name of 255 bytes, the most the file system takes, is a name like any other: the temporary
+// name beside it is no longer.
+TEST_F(DataExportTest, ANameOfTheLongestLengthIsExportedTo)
+{
+    const QString longest = QString(251, QLatin1Char('x')) + QStringLiteral(".csv");
+    NewDataFile(0, kBasketballTrials, 2, longest);
+    const QString target = home.file("Data/" + QString(251, QLatin1Char('e')) + ".csv");
+    Export(1, target);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"Data exported to " + target});
+    EXPECT_EQ(FileBytes(target).count("\r\n"), 3);
+}
+
 TEST_F(DataExportTest, AFailedWriteNamesTheFileAndLeavesNothing)
 {
     NewDataFile(0, kBasketballTrials, 2);
@@ -331,3 +360,49 @@ TEST_F(DataExportTest, OkChecksAgainWhatTheModelessDialogWasOpenedFor)
 }
 
 } // namespace
+
+namespace {
+
+// Runs out of memory where the export asks for its file's name, once told to.
+class OutOfMemoryDialogs : public ScriptedDialogs
+{
+public:
+    QString SaveFileName(const FileDialogRequest &request) override
+    {
+        if (outOfMemory)
+            throw std::bad_alloc();
+        return ScriptedDialogs::SaveFileName(request);
+    }
+    bool outOfMemory = false;
+};
+
+} // namespace
+
+// Memory that runs out anywhere in an export is a message, not the end of the program: the
+// trial in hand and the data file stay as they were.
+TEST(DataExportMemory, MemoryThatRunsOutIsAMessageAndTheTrialStaysInHand)
+{
+    TestHome home;
+    OutOfMemoryDialogs dialogs;
+    FrmMain window{&dialogs};
+    window.MainFormLoad();
+    const QString dataFile = home.file("Data/Pilot.csv");
+    dialogs.ChooseFile(dataFile);
+    window.findChild<QAction *>("mnuFileDataNew")->trigger();
+    WriteBytes(dataFile, FileBytes(dataFile) + kBasketballTrials[0] + "\r\n");
+    const QByteArray bytes = FileBytes(dataFile);
+    window.findChild<QLineEdit *>("txtName")->setText("S08");
+    const TrialRecord before = window.trial().G_CurrentTrial;
+    dialogs.clear();
+
+    dialogs.outOfMemory = true;
+    window.dataExport().choice().G_lExportCode = 5;
+    window.dataExport().ExportData();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList("The data file " + dataFile +
+                          " is too large to export with the memory left. Nothing was exported."));
+    EXPECT_EQ(window.trial().G_CurrentTrial, before);
+    EXPECT_EQ(FileBytes(dataFile), bytes);
+    EXPECT_EQ(QDir(home.file("Data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Pilot.csv"});
+}

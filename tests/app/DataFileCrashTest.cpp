@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "TemporaryFiles.h"
 #include "TestHome.h"
 
@@ -230,7 +231,8 @@ TEST(DataFileCrash, AKilledGameLeavesNoPartialOrGluedBlock)
     constexpr int kRounds = 120;
     long reported = 0;
     long before = 0;
-    int takenBack = 0;
+    int takenBackCut = 0;
+    int takenBackWhole = 0;
     for (int round = 0; round < kRounds; ++round) {
         QProcess worker;
         StartWorker(worker, {home.file("Data/unused.csv"), "--game", support}, round);
@@ -239,7 +241,11 @@ TEST(DataFileCrash, AKilledGameLeavesNoPartialOrGluedBlock)
         // What the next writer into the folder does first.
         RemoveLeftoversIn(support);
         const QByteArray bytes = FileBytes(full);
-        takenBack += bytes != killed;
+        // A kill inside the write leaves part of a block; one inside the flush after it a whole
+        // block not reported saved. The next writer takes either back.
+        if (bytes != killed)
+            ++(killed.endsWith("\"\r\n") && killed.count('\n') % 206 == 0 ? takenBackWhole
+                                                                          : takenBackCut);
         const long blocks = CheckedBlocks(bytes, round);
         ASSERT_GE(blocks, reported) << "round " << round << ": a block reported saved is gone";
         ASSERT_LE(blocks, std::max(before, reported) + 1) << "round " << round;
@@ -253,5 +259,6 @@ TEST(DataFileCrash, AKilledGameLeavesNoPartialOrGluedBlock)
     EXPECT_EQ(CheckedBlocks(FileBytes(full), kRounds), before + 1);
     EXPECT_EQ(HiddenNames(support), QStringList());
     std::cout << kRounds << " kills, " << reported << " blocks reported saved, " << before
-              << " in the file, " << takenBack << " cut blocks taken back\n";
+              << " in the file; taken back: " << takenBackCut << " cut blocks, " << takenBackWhole
+              << " whole blocks not reported saved\n";
 }

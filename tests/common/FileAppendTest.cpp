@@ -184,6 +184,7 @@ TEST(FileAppend, TheNextWriterTakesBackTheBlockOfAKilledAppend)
 }
 
 // While an append is being written its record names a running process: nobody takes it back.
+// A FIFO planted under a killed writer's name is removed without being read.
 TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
 {
     TestHome home;
@@ -194,6 +195,10 @@ TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
         home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(::getppid()));
     WriteBytes(marker, "5 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
                            QByteArray::number(quint64(file.st_ino)) + " Full Results.csv");
+    // Nor does a FIFO under a killed writer's name block the next writer.
+    const QString fifo =
+        home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(kEndedProcess));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(AppendToFile(home.file("phases.fvl"), "trace\r\n"));
     EXPECT_EQ(FileBytes(target), "old\r\nnew block\r\n");
     EXPECT_TRUE(QFileInfo::exists(marker));

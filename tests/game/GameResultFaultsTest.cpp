@@ -118,3 +118,17 @@ TEST_F(GameSession, AFullDiskLeavesNoPartialBlockNorEmptyFile)
         message.contains(home.file("Support/Full Results.csv") + ": No space left on device"))
         << message.toStdString();
 }
+
+// A trial row the row writer could not write is named at the session's end with its reason,
+// like the game's own files: no message box stops the game at every trial.
+TEST_F(GameSession, TrialRowsThatCantBeWrittenAreNamedAtTheEnd)
+{
+    txtSession->setText("5");
+    rowFailure = QStringLiteral("Disk quota exceeded");
+    StartMouse();
+    loop.Run();
+    EXPECT_EQ(rows.size(), 4);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList("The game could not write all of its results:\r\n\r\n" +
+                          home.file("Data/Goalie1VR.csv") + ": Disk quota exceeded"));
+}

@@ -194,6 +194,8 @@ protected:
             rows.append(QStringLiteral("%1,%2,%3,%4")
                             .arg(trial.lRow)
                             .arg(trial.sOutcome, trial.sCond2, trial.sCond4));
+            if (!rowFailure.isEmpty())
+                return rowFailure;
             const FileResult written =
                 AppendToFile(G_sAppPathDataFileGameUSER, (rows.last() + "\r\n").toLatin1());
             return written ? QString() : written.reason;
@@ -287,6 +289,7 @@ protected:
     // Each saved trial's values and its row's "Trial On Fr".
     std::vector<GameTrialValues> played;
     std::vector<long> playedFrames;
+    QString rowFailure; // what the row writer fails with, when set
     int shownGameData = 0;
     QPoint glove{210, 157};
     long lastTick = 0;

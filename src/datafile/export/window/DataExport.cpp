@@ -77,8 +77,20 @@ void DataExport::ExportData()
     const ExportChoice choice = m_choice;
     // The phase-relative rule belongs to this export only.
     m_choice.G_lExportCode = 0;
-    const QString &dataFile = m_paths.G_sAppPathDataFilenameUSER;
+    // However its rows are bounded, a data file larger than the memory left must not end the
+    // program and take the trial being coded with it.
+    try {
+        ExportDataFile(settings, choice);
+    } catch (const std::bad_alloc &) {
+        Fail(QStringLiteral("The data file ") + m_paths.G_sAppPathDataFilenameUSER +
+             QStringLiteral(" is too large to export with the memory left. Nothing was "
+                            "exported."));
+    }
+}
 
+void DataExport::ExportDataFile(const ExportSettings &settings, const ExportChoice &choice)
+{
+    const QString &dataFile = m_paths.G_sAppPathDataFilenameUSER;
     QString reason;
     const std::optional<QString> text = ReadFileText(dataFile, &reason);
     if (!text)
@@ -94,8 +106,8 @@ void DataExport::ExportData()
                     QStringLiteral(". Nothing was exported."));
     if (const std::optional<ImpossibleGazeCount> count = FirstImpossibleGazeCount(rows, settings))
         return Fail(QStringLiteral("Row %1 of the data file ").arg(count->row) + dataFile +
-                    QStringLiteral(" gives a gaze count of %1, but holds only %2 gazes. Nothing "
-                                   "was exported.")
+                    QStringLiteral(" gives a gaze count of %1, but its cells hold only %2 gazes. "
+                                   "Nothing was exported.")
                         .arg(count->count)
                         .arg(count->held));
     if (!HeaderFitsTask(rows.front(), settings) &&
@@ -106,17 +118,7 @@ void DataExport::ExportData()
                           MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return;
 
-    // However the rows are bounded, a data file larger than the memory left must not end the
-    // program and take the trial being coded with it.
-    std::optional<ExportLayoutResult> layout;
-    try {
-        layout = ExportLayout(rows, settings);
-    } catch (const std::bad_alloc &) {
-        return Fail(QStringLiteral("The data file ") + dataFile +
-                    QStringLiteral(" is too large to export with the memory left. Nothing was "
-                                   "exported."));
-    }
-    WriteExportFile(*layout, choice);
+    WriteExportFile(ExportLayout(rows, settings), choice);
 }
 
 void DataExport::WriteExportFile(const ExportLayoutResult &layout, const ExportChoice &choice)

@@ -30,6 +30,7 @@ public:
 
 private:
     ExportSettings SettingsOfActiveTask() const;
+    void ExportDataFile(const ExportSettings &settings, const ExportChoice &choice);
     void WriteExportFile(const ExportLayoutResult &layout, const ExportChoice &choice);
     void Fail(const QString &text);
 
