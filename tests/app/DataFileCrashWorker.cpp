@@ -1,8 +1,9 @@
 // The program saving trials into its data file as fast as it can, the way the analyst saves
 // them: the main window's save of the trial in hand (the line appended, the grid's saved row,
 // the backup copy, the reset), and every third trial a rewrite of the file from the data log.
-// It prints "open" once the data file is open, "saved N" once trial N is on disk, and runs
-// until it is killed; with --once it saves one trial, rewrites the file and ends.
+// It prints "open" once the data file is open and then waits for a line on its standard input,
+// so the file can be looked at as the open left it; it prints "saved N" once trial N is on
+// disk, and runs until it is killed. With --once it saves one trial, rewrites the file and ends.
 
 #include "DataFileCommands.h"
 #include "FlexGrid.h"
@@ -49,6 +50,9 @@ int main(int argc, char **argv)
     if (window.paths().G_sAppPathDataFilenameUSER != data)
         return 3;
     Print("open");
+    if (!once)
+        for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
+        }
 
     FlexGrid &grid = *window.frmResults().grid();
     QLineEdit *subject = window.findChild<QLineEdit *>(QStringLiteral("txtName"));

@@ -1,5 +1,6 @@
 #include "FrmResults.h"
 
+#include "AppendFormat.h"
 #include "CsvFields.h"
 #include "Dialogs.h"
 #include "ErrorLog.h"
@@ -84,7 +85,7 @@ void FrmResults::ReadData()
 void FrmResults::ReadLines(const QString &path)
 {
     QString reason;
-    const std::optional<QString> text = ReadFileText(path, &reason);
+    const std::optional<QString> text = ReadDataFileText(path, &reason);
     if (!text) {
         const QString message = QStringLiteral("File: ") + path +
                                 QStringLiteral(" does not exist. Choose 'File' then 'New Data "
