@@ -32,7 +32,6 @@
 
 namespace {
 
-const long kStudySizes[] = {1000, 10000, 50000};
 // The data file of each study size.
 std::map<long, QString> g_dataFiles;
 

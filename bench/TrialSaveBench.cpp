@@ -35,7 +35,6 @@
 
 namespace {
 
-const long kStudySizes[] = {1000, 10000, 50000};
 constexpr int kSaves = 50;
 QDir g_folder;
 

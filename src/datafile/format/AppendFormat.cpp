@@ -1,10 +1,8 @@
 #include "AppendFormat.h"
 
 #include "Cp1252.h"
-#include "TextFile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <cstring>
 #include <map>
@@ -53,21 +51,33 @@ bool IsAscii(const QString &text)
     return true;
 }
 
-bool IsUtf8(const QByteArray &bytes)
+void Remember(const QString &path, const FileState &state, const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(bytes);
-    return !utf8.hasError();
+    Known()[path] = {state, IsAscii(bytes), TextFormatOf(bytes)};
 }
 
-// Remembered only when nothing changed the file while it was read.
-void Remember(const QString &path, const std::optional<FileState> &before, const QByteArray &bytes)
+// The whole file; its format is remembered when nothing changed the file while it was read.
+std::optional<QByteArray> ReadAndRemember(const QString &path, QString *reason)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
+        return std::nullopt;
+    }
+    const std::optional<FileState> before = FileStateOf(path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
+        return std::nullopt;
+    }
     const std::optional<FileState> after = FileStateOf(path);
     if (before && after && *before == *after && after->size == bytes.size())
-        Known()[path] = {*after, IsAscii(bytes), TextFormatOf(bytes)};
+        Remember(path, *after, bytes);
     else
         Known().erase(path);
+    return bytes;
 }
 
 // The file's first line with its line end, or as much of the file as there is: all that the
@@ -99,21 +109,10 @@ std::optional<QByteArray> FirstLine(const QString &path, QString *reason)
 
 std::optional<QString> ReadDataFileText(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
+    const std::optional<QByteArray> bytes = ReadAndRemember(path, reason);
+    if (!bytes)
         return std::nullopt;
-    }
-    const std::optional<FileState> before = FileStateOf(path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
-        return std::nullopt;
-    }
-    Remember(path, before, bytes);
-    return DecodeFileText(bytes);
+    return DecodeFileText(*bytes);
 }
 
 std::optional<TextFormat> AppendFormatFor(const QString &path, const QString &line, QString *reason)
@@ -131,25 +130,19 @@ std::optional<TextFormat> AppendFormatFor(const QString &path, const QString &li
             return std::nullopt;
         return TextFormatOf(*head);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
+    const std::optional<QByteArray> bytes = ReadAndRemember(path, reason);
+    if (!bytes)
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
-        return std::nullopt;
-    }
-    Remember(path, state, bytes);
-    return TextFormatOf(bytes);
+    return TextFormatOf(*bytes);
 }
 
 void NoteWrittenWhole(const QString &path, const QByteArray &bytes)
 {
-    Remember(path, FileStateOf(path), bytes);
+    if (const std::optional<FileState> state = FileStateOf(path);
+        state && state->size == bytes.size())
+        Remember(path, *state, bytes);
+    else
+        Known().erase(path);
 }
 
 void NoteAppended(const QString &path, const FileState &before, const QByteArray &bytes)
@@ -167,6 +160,6 @@ void NoteAppended(const QString &path, const FileState &before, const QByteArray
     // An ASCII file takes the encoding of the first bytes that are not: valid UTF-8 or not.
     if (file.ascii && !IsAscii(bytes)) {
         file.ascii = false;
-        file.format.utf8 = IsUtf8(bytes);
+        file.format.utf8 = TextFormatOf(bytes).utf8;
     }
 }

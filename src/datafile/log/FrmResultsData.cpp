@@ -5,7 +5,6 @@
 #include "Dialogs.h"
 #include "ErrorLog.h"
 #include "FlexGrid.h"
-#include "TextFile.h"
 
 #include <QFileInfo>
 #include <QLabel>
