@@ -1,8 +1,8 @@
 // A live game session at 1x, run by hand: the shipped game video plays, SDL's virtual joystick
 // stands in for the player's controller and a script steers it to each trial's corner after
 // the shot. Reports the tick gaps of the 8 ms glove sampler and of the 4 ms joystick pump over
-// the run (median, p99, max) and saves the surface with the "Graphical" feedback after every
-// trial.
+// the run (median, p99, max), the player's saves with the reason for every trial not saved,
+// and saves the surface with the "Graphical" feedback after every trial.
 //
 //   game_session_bench [SECONDS] [PICTURE_FOLDER]
 #include "GameDevices.h"
@@ -52,6 +52,25 @@ void PrintGaps(const char *what, double period, const std::vector<qint64> &ticks
     };
     std::printf("%s (period %.0f ms): %zu gaps, median %.3f ms, p99 %.3f ms, max %.3f ms\n", what,
                 period, gaps.size(), at(0.5), at(0.99), gaps.back());
+}
+
+// Why the scripted player, who always steers to the target, did not save a trial.
+QString NotSavedBecause(const GameTrialValues &v, const GameTrialTable &table)
+{
+    const long prep = WholeCell(table[std::size_t(v.lTrialRow)].sPhases.value(2)).value_or(-1);
+    if (v.lPrepOnFrame != prep)
+        return QStringLiteral("Prep_On stamped at frame %1, its row's frame is %2")
+            .arg(v.lPrepOnFrame)
+            .arg(prep);
+    if (v.sSpeedAcc == QLatin1String("Too Slow"))
+        return QStringLiteral("too slow: the glove took %1 ms, the puck %2 ms")
+            .arg(v.lTRT)
+            .arg(v.lPuckFlight);
+    if (v.lTRT == 0)
+        return QStringLiteral("no movement found (%1)").arg(v.sMToffMethod);
+    return QStringLiteral("the glove reached zone %1, the target is corner %2")
+        .arg(v.lWhereOnNet)
+        .arg(v.lTargetNum);
 }
 
 } // namespace
@@ -129,6 +148,8 @@ int main(int argc, char **argv)
     QString dataFile;
     double frames = 0;
     int saved = 0;
+    int saves = 0;
+    QStringList notSaved;
     GameLoopContext context;
     context.frmMain = &main;
     context.txtSession = txtSession;
@@ -156,9 +177,18 @@ int main(int argc, char **argv)
     GoaltendingGame *game = nullptr;
     context.SaveTrialToData = [&] {
         ++saved;
+        const GameTrialValues &v = game->loop.values();
+        if (v.Result == QLatin1String("SAVE"))
+            ++saves;
+        else
+            notSaved.append(QStringLiteral("  trial %1 (row %2): %3")
+                                .arg(saved)
+                                .arg(v.lTrialRow)
+                                .arg(NotSavedBecause(v, game->state.G_arrGameTrials)));
         if (!pictures.isEmpty())
             game->scene.pbSurface()->hDC()->save(QDir(pictures).filePath(
                 QStringLiteral("trial-%1.png").arg(saved, 2, 10, QChar('0'))));
+        return QString();
     };
     GoaltendingGame made(state, {&main, lstMotorPhases, lblTestGame, lblTestGame2}, dialogs,
                          program.path(), lstMotorPhases, std::move(services), std::move(context));
@@ -206,9 +236,10 @@ int main(int argc, char **argv)
         state.m_objMediaControl.reset();
         ++sessions;
     }
-    std::printf("%d sessions, %d trials, %ld of the last session's %ld saved, in %.1f s\n",
-                sessions, saved, made.state.counters.G_lGameSaves,
-                made.state.counters.G_lGameTrials, double(clock.elapsed()) / 1000);
+    std::printf("%d sessions, %d trials, %d saved, in %.1f s\n", sessions, saved, saves,
+                double(clock.elapsed()) / 1000);
+    for (const QString &line : notSaved)
+        std::printf("%s\n", qPrintable(line));
     PrintGaps("glove sampler", 8, samplerTicks);
     PrintGaps("joystick pump", 4, pumpTicks);
     SDL_JoystickDetachVirtual(stickIndex);

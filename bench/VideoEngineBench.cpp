@@ -1,12 +1,15 @@
 // Open (warm and with the file out of the page cache, with the bytes it reads), the time until
-// a file without an index of its own is indexed whole, exact seeks to the middles of GOPs, 100
-// forward and 100 backward steps, 10 s of play at 1x and the peak memory with one and two
-// videos open, on one video. Every seek and step is timed until its frame is on the screen and
-// checked from the picture's band.
+// a file without an index of its own is indexed whole, a seek at once after opening to a frame
+// far ahead of what is indexed, exact seeks to the middles of GOPs, 100 forward and 100
+// backward steps, 50 forward steps from a keyframe, 10 s of play at 1x and the peak memory
+// with one and two videos open, on one video. Every seek and step is timed until its frame is
+// on the screen and checked from the picture's band.
 //
-//   video_engine_bench --video=FILE [--unchecked] [google benchmark flags]
+//   video_engine_bench --video=FILE [--unchecked] [--gop=N] [--ahead=FRAME]
+//                      [google benchmark flags]
 //
-// --unchecked is for a video made elsewhere, whose pictures carry no band.
+// --unchecked is for a video made elsewhere, whose pictures carry no band; --gop gives the
+// keyframe interval (250 unless given); --ahead the frame the seek after opening asks for.
 
 #include "BenchTimes.h"
 #include "FrameBand.h"
@@ -35,6 +38,8 @@ namespace {
 
 QString g_video;
 bool g_checked = true;
+long g_gop = 250;
+long g_ahead = 50000;
 
 // Waits until frame n is on the screen.
 void Show(benchmark::State &state, MediaGraph &graph, long n)
@@ -164,7 +169,7 @@ void BM_IndexWhole(benchmark::State &state)
 std::vector<long> MiddleFrames(long count)
 {
     std::vector<long> frames;
-    for (long n = 375; n < count; n += 250)
+    for (long n = g_gop + g_gop / 2; n < count; n += g_gop)
         frames.push_back(n);
     if (frames.empty())
         frames.push_back(count / 2);
@@ -270,6 +275,55 @@ void Steps(benchmark::State &state, long direction, int pauseMs)
     Report(state, times);
 }
 
+// 50 steps forward, back to back, from the keyframe of the second GOP, begun as soon as the
+// seek there is on the screen: every frame is one more from the keyframe than the one before.
+void BM_ForwardStepsFromKeyframe(benchmark::State &state)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        auto graph = Open(state);
+        if (!graph)
+            return;
+        long n = std::min(g_gop, graph->FrameCount() / 2);
+        graph->SetCurrentPosition(n * graph->AvgTimePerFrame());
+        Show(state, *graph, n);
+        for (int i = 0; i < 50; ++i) {
+            ++n;
+            QElapsedTimer timer;
+            timer.start();
+            graph->SetCurrentPosition(n * graph->AvgTimePerFrame());
+            Show(state, *graph, n);
+            times.push_back(Milliseconds(timer));
+            Check(state, *graph, n);
+        }
+        state.SetIterationTime(std::accumulate(times.end() - 50, times.end(), 0.0) / 1000);
+    }
+    Report(state, times);
+}
+
+// A seek at once after opening a file without an index of its own, to a frame far ahead of
+// the part indexed: timed until that frame is on the screen.
+void BM_SeekAhead(benchmark::State &state)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto graph = Open(state);
+        if (!graph)
+            return;
+        graph->SetCurrentPosition(g_ahead * graph->AvgTimePerFrame());
+        if (!graph->WaitForFrame(g_ahead, 600000) || graph->ShownFrame() != g_ahead) {
+            state.SkipWithError("the frame sought never came");
+            return;
+        }
+        times.push_back(Milliseconds(timer));
+        Check(state, *graph, g_ahead);
+        state.SetIterationTime(times.back() / 1000);
+    }
+    Report(state, times);
+}
+
 void BM_ForwardSteps(benchmark::State &state)
 {
     Steps(state, +1, int(state.range(0)));
@@ -360,6 +414,11 @@ BENCHMARK(BM_ForwardSteps)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForwardStepsFromKeyframe)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekAhead)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackwardSteps)
     ->Arg(0)
     ->Arg(40)
@@ -376,9 +435,16 @@ int main(int argc, char **argv)
             g_video = QString::fromLocal8Bit(argv[i] + 8);
         else if (std::strcmp(argv[i], "--unchecked") == 0)
             g_checked = false;
+        else if (std::strncmp(argv[i], "--gop=", 6) == 0)
+            g_gop = std::max(1L, std::atol(argv[i] + 6));
+        else if (std::strncmp(argv[i], "--ahead=", 8) == 0)
+            g_ahead = std::atol(argv[i] + 8);
     }
     if (g_video.isEmpty()) {
-        std::fprintf(stderr, "usage: %s --video=FILE [--unchecked] [benchmark flags]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --video=FILE [--unchecked] [--gop=N] [--ahead=FRAME] "
+                     "[benchmark flags]\n",
+                     argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

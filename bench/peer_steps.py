@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Times the peers on the benchmark's operations. mpv over its JSON IPC, timed by its own events:
 an exact seek from the command to its "playback-restart" event (after its "seek" event), 100
-frame-back-steps the same way (mpv seeks for each), and 100 frame-steps until the frame number
-it reports has moved on. The ffmpeg command line: an exact seek to one frame, process start
-included. Every frame mpv lands on is checked against the one asked for. Prints median and mean
+frame-back-steps the same way (mpv seeks for each), 100 frame-steps until the frame number
+it reports has moved on, and 50 frame-steps begun at once after a seek to a keyframe. The
+ffmpeg command line: an exact seek to one frame, process start included. With --seek-ahead,
+mpv started on a file and sought at once to a frame far into it, until that frame is shown.
+Every frame mpv lands on is checked against the one asked for. Prints median, mean and worst
 per operation, and the engine's figures over the peers' when given its benchmark output."""
 
 import json
@@ -20,9 +22,10 @@ PEERS = {}
 
 
 def report(name, times):
-    PEERS[name] = (statistics.median(times) * 1000, statistics.mean(times) * 1000)
+    PEERS[name] = (statistics.median(times) * 1000, statistics.mean(times) * 1000,
+                   max(times) * 1000)
     print(f"{name:28s} median {PEERS[name][0]:9.2f} ms   "
-          f"mean {PEERS[name][1]:9.2f} ms   n={len(times)}")
+          f"mean {PEERS[name][1]:9.2f} ms   worst {PEERS[name][2]:9.2f} ms   n={len(times)}")
 
 
 def ratios(results):
@@ -30,10 +33,16 @@ def ratios(results):
     ours = {}
     for entry in json.load(open(results))["benchmarks"]:
         ours[entry["name"].split("/iterations")[0]] = (entry.get("median_ms"),
-                                                       entry.get("mean_ms"))
+                                                       entry.get("mean_ms"),
+                                                       entry.get("max_ms"))
     rows = (("exact seek (medians)", "BM_ExactSeek/1000", "mpv exact seek", 0),
+            ("exact seek (worst)", "BM_ExactSeek/1000", "mpv exact seek", 2),
             ("exact seek, ffmpeg (medians)", "BM_ExactSeek/1000", "ffmpeg exact seek", 0),
             ("forward step (means)", "BM_ForwardSteps/0", "mpv frame-step", 1),
+            ("forward step from keyframe (means)", "BM_ForwardStepsFromKeyframe",
+             "mpv frame-step from keyframe", 1),
+            ("forward step from keyframe (worst)", "BM_ForwardStepsFromKeyframe",
+             "mpv frame-step from keyframe", 2),
             ("backward step (means)", "BM_BackwardSteps/0", "mpv frame-back-step", 1),
             ("backward step (medians)", "BM_BackwardSteps/0", "mpv frame-back-step", 0))
     print("== ratios, this engine / peer (below 1: this engine is faster)")
@@ -157,8 +166,36 @@ def measure_mpv(video, fps, frames, gop):
             report(name, times)
             if off:
                 print(f"{'':28s} {off} of 100 steps did not land on the next frame")
+        keyframe = min(gop, frames // 2)
+        mpv.seek_done("seek", f"{keyframe / fps:.6f}", "absolute+exact")
+        frame, times, off = mpv.frame(), [], 0
+        for _ in range(50):
+            times.append(mpv.step_done())
+            shown = mpv.frame()
+            off += shown != frame + 1
+            frame = shown
+        report("mpv frame-step from keyframe", times)
+        if off:
+            print(f"{'':28s} {off} of 50 steps did not land on the next frame")
     finally:
         mpv.close()
+
+
+def measure_mpv_seek_ahead(video, fps, frame):
+    """From mpv's start until a seek sent once it has shown its first frame has landed."""
+    times, off = [], 0
+    for _ in range(3):
+        start = time.perf_counter()
+        mpv = Mpv(video)
+        try:
+            mpv.seek_done("seek", f"{frame / fps:.6f}", "absolute+exact")
+            times.append(time.perf_counter() - start)
+            off += mpv.frame() != frame
+        finally:
+            mpv.close()
+    report("mpv open and seek ahead", times)
+    if off:
+        print(f"{'':28s} {off} of {len(times)} seeks did not land on frame {frame}")
 
 
 def measure_ffmpeg(video, fps, frames, gop):
@@ -204,6 +241,12 @@ def main():
         for video in sys.argv[2:]:
             print(f"-- {os.path.basename(video)}")
             measure_mpv_open(video)
+        return
+    if sys.argv[1] == "--seek-ahead":
+        fps, frame = float(sys.argv[2]), int(sys.argv[3])
+        for video in sys.argv[4:]:
+            print(f"-- {os.path.basename(video)}")
+            measure_mpv_seek_ahead(video, fps, frame)
         return
     video, fps, frames, gop = sys.argv[1], float(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
     measure_mpv(video, fps, frames, gop)

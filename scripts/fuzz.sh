@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(info_file text_lines timecode_entry data_log video_open)
+targets=(info_file text_lines timecode_entry data_log video_open export game_trial_table game_bitmaps)
 
 bash scripts/setup.sh
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOVELLE_FUZZ=ON \

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of the program under a real X server with a window manager, for a person to look
-# at: the start-up, then a 1920 x 1080 video open, on several screens and at scale 2.
+# at, on several screens and at scale 2: the start-up, a 1920 x 1080 video opened through the
+# file dialog, the gaze chooser brought back by Show/Hide Controls and a minimise and restore,
+# the two-video dialog with a video not chosen and then the pair open, the About box and the
+# Exit question. Each picture's window list (outer place and size of every window shown) goes
+# to a text file beside it.
 # Needs Xvfb, openbox, xdotool and ImageMagick's import (Debian packages xvfb, openbox, xdotool,
 # imagemagick). Not a CI step.
 #   scripts/screenshots.sh [build folder] [display number]
@@ -16,19 +20,49 @@ pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 video=$work/match-1920x1080.mp4
+motor=$work/motor-720x480.mp4
 "$build/tools/make_test_video" --preset h264-mp4 --frames 50 --size 1920x1080 --out "$video"
+"$build/tools/make_test_video" --preset h264-mp4 --frames 50 --size 720x480 --out "$motor"
+
+x() { DISPLAY=$display "$@"; }
+
+# The picture, and every window on the screen with its outer place and size, frame included.
+picture() { # name
+    x import -window root "$out/$shot-$1.png"
+    local id
+    for id in $(x xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        local frame
+        frame=$(x xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+        x xwininfo -id "$id" 2>/dev/null |
+            awk -v frame="${frame:-0,0,0,0}" '
+                /xwininfo: Window id/ { name = substr($0, index($0, "\"")) }
+                /Absolute upper-left X/ { left = $NF } /Absolute upper-left Y/ { top = $NF }
+                /Width:/ { w = $NF } /Height:/ { h = $NF }
+                END {
+                    split(frame, f, ",")
+                    if (w > 1 && h > 1)
+                        printf "%s,%s %sx%s %s\n", left - f[1], top - f[3], w + f[1] + f[2],
+                            h + f[3] + f[4], name
+                }'
+    done | sort -u >"$out/$shot-$1.txt"
+}
+
+main_window() {
+    x xdotool search --sync --onlyvisible --name "Fovelle Solutions" | head -1
+}
 
 shoot() { # name width height scale
-    local name=$1 width=$2 height=$3 scale=$4
+    shot=$1
+    local width=$2 height=$3 scale=$4
     Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp &
     local xvfb=$!
     pids=("$xvfb")
     sleep 1
-    DISPLAY=$display openbox &
+    x openbox &
     local wm=$!
     pids+=("$wm")
     sleep 1
-    local home=$work/$name
+    local home=$work/$shot
     mkdir -p "$home"
     DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
         XDG_CACHE_HOME=$home/cache FOVELLE_HOME=$home/fovelle QT_QPA_PLATFORM=xcb \
@@ -36,21 +70,68 @@ shoot() { # name width height scale
     local app=$!
     pids+=("$app")
     sleep 2
-    DISPLAY=$display import -window root "$out/$name-splash.png"
-    DISPLAY=$display xdotool mousemove $((width / 2)) $((height / 2)) click 1
+    picture splash
+    x xdotool mousemove $((width / 2)) $((height / 2)) click 1
     sleep 2
-    DISPLAY=$display import -window root "$out/$name-start.png"
-    # Open the video through the file dialog, by its path.
-    DISPLAY=$display xdotool search --sync --name "Fovelle Solutions" windowactivate --sync key ctrl+o
+    picture start
+
+    # One video, through the file dialog, by its path.
+    x xdotool windowactivate --sync "$(main_window)" key ctrl+o
     sleep 2
-    DISPLAY=$display xdotool type --delay 5 "$video"
-    DISPLAY=$display xdotool key Return
+    picture video-dialog
+    x xdotool type --delay 5 "$video"
+    x xdotool key Return
     sleep 4
-    DISPLAY=$display import -window root "$out/$name-video.png"
-    # The Exit question, with its caption.
-    DISPLAY=$display xdotool search --name "Fovelle Solutions" windowactivate --sync key alt+f x
+    picture video
+
+    # Show/Hide Controls, then a minimise and a restore: the chooser comes back with the window.
+    x xdotool windowactivate --sync "$(main_window)" key alt+m h
     sleep 1
-    DISPLAY=$display import -window root "$out/$name-exit.png"
+    x xdotool windowminimize --sync "$(main_window)"
+    sleep 1
+    x xdotool windowactivate --sync "$(x xdotool search --name "Fovelle Solutions" | head -1)"
+    sleep 2
+    picture chooser
+
+    # The two-video dialog: Open with no video chosen, then the pair chosen and opened.
+    x xdotool windowactivate --sync "$(main_window)" key alt+f Down Return
+    x xdotool search --sync --onlyvisible --name "Open Gaze and Motor Videos" >/dev/null
+    sleep 1
+    picture pair-dialog
+    x xdotool key alt+o
+    sleep 1
+    picture pair-not-chosen
+    x xdotool key Return
+    sleep 1
+    x xdotool search --onlyvisible --name "Open Gaze and Motor Videos" windowactivate --sync
+    x xdotool key alt+g space
+    x xdotool search --sync --onlyvisible --name "Select GAZE Video" >/dev/null
+    sleep 1
+    x xdotool type --delay 5 "$video"
+    x xdotool key Return
+    sleep 1
+    x xdotool key alt+m space
+    x xdotool search --sync --onlyvisible --name "Select MOTOR Video" >/dev/null
+    sleep 1
+    x xdotool type --delay 5 "$motor"
+    x xdotool key Return
+    sleep 1
+    x xdotool key alt+f
+    x xdotool type "0"
+    x xdotool key Return
+    sleep 5
+    picture pair
+
+    x xdotool windowactivate --sync "$(main_window)" key alt+h a
+    sleep 2
+    picture about
+    x xdotool key Return
+    sleep 1
+
+    # The Exit question, with its caption.
+    x xdotool windowactivate --sync "$(main_window)" key alt+f x
+    sleep 1
+    picture exit
     kill "$app" "$wm" "$xvfb" 2>/dev/null || true
     wait "$app" "$wm" "$xvfb" 2>/dev/null || true
 }

@@ -22,6 +22,19 @@ const std::vector<std::pair<std::string, std::string>> kX264CameraOptions = {
     {"b", "10M"},
     {"x264-params", "keyint=250:scenecut=0:b-adapt=0"},
 };
+// A 4K camera's HEVC: keyframes every two seconds, open GOPs as libx265 makes them by default.
+const std::vector<std::pair<std::string, std::string>> kX265CameraOptions = {
+    {"preset", "ultrafast"},
+    {"b", "40M"},
+    {"x265-params", "keyint=60:min-keyint=60:scenecut=0:log-level=error"},
+};
+// The camera's bit rate with keyframes every 50 frames: a long recording in a container without
+// an index of every frame, most of which is indexed while it is already shown.
+const std::vector<std::pair<std::string, std::string>> kX264CameraShortGopOptions = {
+    {"preset", "veryfast"},
+    {"b", "10M"},
+    {"x264-params", "keyint=50:scenecut=0:b-adapt=0"},
+};
 constexpr int kX264BFrames = 3;
 constexpr int kX264Gop = 250;
 constexpr int kNativeQuantiser = 3;
@@ -59,6 +72,17 @@ const std::vector<TestVideoPreset> &TestVideoPresets()
          .encoderOptions = kX264CameraOptions,
          .defaultWidth = 1920,
          .defaultHeight = 1080,
+         .grain = true},
+        {.name = "hevc-mp4-4k",
+         .muxer = "mp4",
+         .encoder = "libx265",
+         .frameRate = kNtsc,
+         .timeBase = kNtscFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = 60,
+         .encoderOptions = kX265CameraOptions,
+         .defaultWidth = 3840,
+         .defaultHeight = 2160,
          .grain = true},
         {.name = "h264-mp4-60fps",
          .muxer = "mp4",
@@ -204,6 +228,33 @@ const std::vector<TestVideoPreset> &TestVideoPresets()
          .maxBFrames = kX264BFrames,
          .gopSize = 50,
          .encoderOptions = kX264ShortGopOptions},
+        {.name = "h264-mkv-10mbit",
+         .muxer = "matroska",
+         .encoder = "libx264",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = 50,
+         .encoderOptions = kX264CameraShortGopOptions,
+         .grain = true},
+        {.name = "h264-ts-10mbit",
+         .muxer = "mpegts",
+         .encoder = "libx264",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = 50,
+         .encoderOptions = kX264CameraShortGopOptions,
+         .grain = true},
+        {.name = "h264-avi-10mbit",
+         .muxer = "avi",
+         .encoder = "libx264",
+         .frameRate = kPal,
+         .timeBase = kPalFrame,
+         .maxBFrames = kX264BFrames,
+         .gopSize = 50,
+         .encoderOptions = kX264CameraShortGopOptions,
+         .grain = true},
         // A phone held upright: the frames are coded lying on their side.
         {.name = "h264-mp4-rotated",
          .muxer = "mp4",

@@ -52,7 +52,7 @@ FrmAbout::FrmAbout(Dialogs &dialogs, QWidget *parent)
     title->setFont(big);
     auto *version =
         Label(this, QStringLiteral("lblVersion"), QStringLiteral("Version " FOVELLE_VERSION));
-    auto *license = new QPlainTextEdit(LicenseText(), this);
+    auto *license = new QPlainTextEdit(LicenseParagraphs(LicenseText()), this);
     license->setObjectName(QStringLiteral("txtLicense"));
     license->setReadOnly(true);
     auto *facts = Label(this, QStringLiteral("lblSystemInfo"), SystemFacts());
@@ -82,6 +82,23 @@ QString FrmAbout::LicenseText()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+QString FrmAbout::LicenseParagraphs(const QString &text)
+{
+    QStringList paragraphs;
+    QStringList lines;
+    // A blank line after the last ends the last paragraph too.
+    const QStringList shipped = SplitLines(text) << QString();
+    for (const QString &line : shipped) {
+        if (!line.trimmed().isEmpty()) {
+            lines << line.trimmed();
+        } else if (!lines.isEmpty()) {
+            paragraphs << lines.join(QLatin1Char(' '));
+            lines.clear();
+        }
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString FrmAbout::LicenseFilePath()

@@ -18,6 +18,9 @@ public:
 
     // The licence as shipped with the program.
     static QString LicenseText();
+    // The same text with each paragraph on one line, for the box to wrap at its own width: the
+    // shipped lines, broken for a narrow file, would be broken again.
+    static QString LicenseParagraphs(const QString &text);
     // Where the licence is saved: in the user's Documents folder.
     static QString LicenseFilePath();
     // Writes the licence there in Windows-1252 with CR LF, as a whole.

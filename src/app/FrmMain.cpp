@@ -376,6 +376,9 @@ void FrmMain::ReturnFocusToMain()
 VideoPlaybackServices FrmMain::PlaybackServices()
 {
     VideoPlaybackServices services;
+    services.GameMayStart = [this] {
+        return Game().loop.MayStart();
+    };
     services.GameLoop = [this] {
         Game().loop.Run();
     };
@@ -467,6 +470,10 @@ void FrmMain::ConnectControls()
             &VideoPlayback::HScroll1_Scroll);
     connect(m_controls.sldVideoSpeed, &QSlider::valueChanged, playback,
             &VideoPlayback::sldVideoSpeed_Change);
+    // After the coding's own handlers, so the mark is stored when the buttons are looked at.
+    for (QPushButton *mark : {m_controls.cmdMotor[0], m_controls.cmdMotor[1], m_controls.cmdGaze[0],
+                              m_controls.cmdGaze[1]})
+        connect(mark, &QPushButton::clicked, this, &FrmMain::TellWhereTrialsAreSaved);
 }
 
 void FrmMain::mnuFileExit_Click()

@@ -88,9 +88,11 @@ private:
     void CreateControls();
     void CreateMenus();
     void SaveStatviewTrial();
+    void TellWhereTrialsAreSaved();
     void ConnectControls();
     void Place_lbls_frmMain();
     void ReadStartupSettings();
+    void ApplyLastTask();
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
     void Form_Resize();
@@ -140,4 +142,5 @@ private:
     bool G_bResize = false;
     bool bExit = false;
     bool m_bShutDown = false;
+    bool m_bToldNoDataFile = false;
 };

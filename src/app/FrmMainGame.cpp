@@ -67,6 +67,7 @@ GoaltendingGame &FrmMain::Game()
     };
     loop.SaveTrialToData = [this] {
         m_dataFile->SaveTrialToData();
+        return m_dataFile->TakeGameSaveFailure();
     };
     loop.Pause = [this] {
         m_playback->Pause();

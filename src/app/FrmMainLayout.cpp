@@ -99,8 +99,10 @@ void FrmMain::Place_lbls_frmMain()
     m_controls.txtSpeedValue->setGeometry(554, kTransport + 3, 50, 22);
     m_controls.txtSession->setGeometry(612, kTransport + 3, 60, 22);
     m_controls.txtSession->setVisible(false);
-    m_controls.lblTestGame2->setGeometry(612, kTransport + 4, 60, 20);
-    m_controls.lblTestGame->setGeometry(687, kTransport + 4, 60, 20);
+    // The game's feedback under the speed, clear of the trial-order box: the goal picture
+    // covers the transport's left part, and the longest text needs about 250 pixels.
+    m_controls.lblTestGame2->setGeometry(430, kTransport + 31, 24, 18);
+    m_controls.lblTestGame->setGeometry(469, kTransport + 31, width + 8 - 469, 18);
 
     for (QPushButton *button : {m_controls.cmdPlay, m_controls.cmdPause, m_controls.cmdStop,
                                 m_controls.cmdFrAdv, m_controls.cmdFrBack})

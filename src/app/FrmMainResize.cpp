@@ -2,6 +2,7 @@
 
 #include "FrmChooseLocation.h"
 #include "MediaGraph.h"
+#include "OuterGeometry.h"
 
 #include <QResizeEvent>
 #include <QScreen>
@@ -31,11 +32,13 @@ void FrmMain::Form_Resize()
             video->showNormal();
         if (m_video.G_bShowFrmChooseLocations) {
             FrmChooseLocation *chooser = m_chooser.frmChooseLocation();
-            // Shown first: a window's frame is known only while it is on the screen.
+            const QRect screen = chooser->screen()->geometry();
+            const QRect outer = OuterRect(chooser);
+            // Placed before it is shown: a window manager puts a window's frame where it is
+            // asked as it maps the window, and a window shown but not framed yet would have
+            // its inside put there instead, the title bar above.
+            chooser->PlaceAt(QPoint(screen.right() + 1 - outer.width(), outer.top()));
             chooser->show();
-            const QRect screen = chooser->screen()->availableGeometry();
-            chooser->move(screen.right() + 1 - chooser->frameGeometry().width(),
-                          chooser->frameGeometry().top());
         }
     }
 }

@@ -37,15 +37,17 @@ TaskManagerServices FrmMain::TaskManagerServicesFor()
     return services;
 }
 
-// The task manager opens modeless over the main window, which stays usable; an opening that
-// finds it closed loads it afresh.
+// The task manager opens modeless beside the main window, which stays usable and can come in
+// front of it; an opening that finds it closed loads it afresh.
 void FrmMain::mnuSportGeneric_Click()
 {
     TrapError(QStringLiteral("Error: Main MnuSportGeneric."), [&] {
-        if (!m_frmUserEntered)
+        if (!m_frmUserEntered) {
             m_frmUserEntered =
                 new FrmUserEntered(m_catalogue, m_layout, m_paths, m_controls, *m_taskSetup,
                                    m_dialogs, TaskManagerServicesFor(), this);
+            m_openedWindows.Track(m_frmUserEntered);
+        }
         m_frmUserEntered->SetPredefinedOutcomes(m_layout.G_lUsePredefinedOutcomes);
         m_frmUserEntered->show();
         m_frmUserEntered->PlaceOnScreen();

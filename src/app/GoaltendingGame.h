@@ -25,6 +25,17 @@ public:
             Graph().SetCurrentPosition(seconds);
     }
     double FrameDuration() const override { return IsOpen() ? Graph().AvgTimePerFrame() : 0; }
+    bool Running() const override { return IsOpen() && Graph().Running(); }
+    void Run() override
+    {
+        if (IsOpen())
+            Graph().Run();
+    }
+    void Pause() override
+    {
+        if (IsOpen())
+            Graph().Pause();
+    }
 
 private:
     MediaGraph &Graph() const { return *m_video.m_objMediaControl; }

@@ -3,10 +3,10 @@
 #include "Dialogs.h"
 #include "ErrorLog.h"
 #include "InfoFile.h"
-#include "NumberText.h"
 #include "OuterGeometry.h"
 #include "ProgramFolder.h"
 #include "SettingsStore.h"
+#include "TaskIdentity.h"
 
 #include <QFileInfo>
 
@@ -36,10 +36,31 @@ void FrmMain::ReadStartupSettings()
     m_paths.G_sMediaWithPathGameUSER = ExistingOr(
         ReadSetting(QStringLiteral("UserMediaFilePathGame")), m_paths.G_sMediaWithPathGame);
     G_sLastTask = ReadSetting(QStringLiteral("LastTask"));
-    // An index that is no number names no task, as one past the catalogue does.
-    const long index = TextToWhole(ReadSetting(QStringLiteral("LastTaskIndex"))).value_or(-1);
-    m_catalogue.G_lTaskIndex = index;
-    m_catalogue.G_lActiveTaskIndex = index;
+}
+
+// The stored index is only where the last task was: the catalogue may have changed since.
+void FrmMain::ApplyLastTask()
+{
+    const QString storedIndex = ReadSetting(QStringLiteral("LastTaskIndex"));
+    const StartupTask task = ChooseStartupTask(m_catalogue, G_sLastTask, storedIndex);
+    m_catalogue.G_lTaskIndex = task.index;
+    m_catalogue.G_lActiveTaskIndex = task.index;
+    if (m_catalogue.TaskCount() < 1) {
+        SetGolfLayout(m_layout, G_sLastTask);
+        return;
+    }
+    const QString &name = m_catalogue.Task(task.index).Name;
+    SetGolfLayout(m_layout, name);
+    if (task.lastTaskMissing)
+        m_dialogs.Message(QStringLiteral("The last task, \"") + G_sLastTask +
+                              QStringLiteral("\", is not in Info.fvl; the first task, \"") + name +
+                              QStringLiteral("\", is applied."),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
+    // What is stored says which task the window shows, should the program end without an exit.
+    const bool stored = !G_sLastTask.isEmpty() || !storedIndex.isEmpty();
+    if (stored &&
+        (name != G_sLastTask || storedIndex != QString::number(StoredTaskIndex(m_catalogue))))
+        SaveActiveTask(m_catalogue);
 }
 
 void FrmMain::MainFormLoad()
@@ -75,14 +96,7 @@ void FrmMain::MainFormLoad()
     const bool infoFileExists = QFileInfo(m_paths.G_sAppPathInfoFilename).isFile();
     if (infoFileExists)
         ReadInfoFile(m_catalogue, m_paths.G_sAppPathInfoFilename, m_dialogs);
-    // An index that names no task (a shorter catalogue, a hand-edited setting) applies task 0,
-    // and then the name stored beside it is no longer the applied task's.
-    const bool lastTaskNamed = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lActiveTaskIndex) ==
-                               m_catalogue.G_lActiveTaskIndex;
-    m_catalogue.G_lTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lTaskIndex);
-    m_catalogue.G_lActiveTaskIndex = m_catalogue.TaskIndexOrFirst(m_catalogue.G_lActiveTaskIndex);
-    SetGolfLayout(m_layout,
-                  G_sLastTask.isEmpty() || !lastTaskNamed ? m_catalogue.Task(0).Name : G_sLastTask);
+    ApplyLastTask();
     if (infoFileExists)
         m_taskSetup->SetSportSpecificData();
     m_layout.G_lNumberOfColumns = m_layout.G_lFirstGazeColumn + 75;

@@ -15,16 +15,17 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(FOVELLE_VERSION));
 
-    // Read before the windowing starts, so --help and --version work without a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Codes the gaze and motor behaviour of athletes on video."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(arguments);
+    // Read before the windowing starts, so --help and --version work without a display; the
+    // help names the program only while an application object exists.
+    {
+        QCoreApplication commandLine(argc, argv);
+        QCommandLineParser parser;
+        parser.setApplicationDescription(
+            QStringLiteral("Codes the gaze and motor behaviour of athletes on video."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.process(commandLine);
+    }
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("fovelle"));

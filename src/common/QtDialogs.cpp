@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -24,6 +25,14 @@ QMessageBox::Icon ToQt(MessageIcon icon)
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
+}
+
+// A name on disk that isn't valid UTF-8 reaches the dialog with U+FFFD in place of its bytes:
+// written back, it would name another file, and a save would go there and be reported done.
+bool EncodesAsItself(const QString &path)
+{
+    return !path.contains(QChar::ReplacementCharacter) &&
+           QFile::decodeName(QFile::encodeName(path)) == path;
 }
 
 QString Run(QWidget *parent, QFileDialog::AcceptMode mode, const FileDialogRequest &request)
@@ -86,10 +95,21 @@ MessageAnswer QtDialogs::Message(const QString &text, MessageButtons buttons, Me
 
 QString QtDialogs::OpenFileName(const FileDialogRequest &request)
 {
-    return Run(m_parent, QFileDialog::AcceptOpen, request);
+    return Usable(Run(m_parent, QFileDialog::AcceptOpen, request));
 }
 
 QString QtDialogs::SaveFileName(const FileDialogRequest &request)
 {
-    return Run(m_parent, QFileDialog::AcceptSave, request);
+    return Usable(Run(m_parent, QFileDialog::AcceptSave, request));
+}
+
+QString QtDialogs::Usable(const QString &path)
+{
+    if (EncodesAsItself(path))
+        return path;
+    Message(QStringLiteral("The name ") + path +
+                QStringLiteral(" holds characters the file system can't store as they are: it "
+                               "would name another file. Choose another name."),
+            MessageButtons::Ok, MessageIcon::Exclamation, QString());
+    return QString();
 }

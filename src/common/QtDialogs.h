@@ -18,5 +18,8 @@ public:
     QString SaveFileName(const FileDialogRequest &request) override;
 
 private:
+    // The chosen path, or nothing (after saying why) where it can't name the file it shows.
+    QString Usable(const QString &path);
+
     QWidget *m_parent;
 };

@@ -6,6 +6,7 @@
 #include "ErrorLog.h"
 #include "FileAppend.h"
 #include "GameResultFiles.h"
+#include "LostDevice.h"
 #include "MovementAnalysis.h"
 #include "Rounding.h"
 #include "SettingsStore.h"
@@ -82,18 +83,28 @@ QString GameLoop::Refusal() const
     return QString();
 }
 
+bool GameLoop::MayStart()
+{
+    if (m_running)
+        return true;
+    const QString refusal = Refusal();
+    if (refusal.isEmpty())
+        return true;
+    m_dialogs.Message(QStringLiteral("The game can't start: ") + refusal + QLatin1Char('.'));
+    return false;
+}
+
 void GameLoop::Run()
 {
     // Play may be reached again while the session lets events run: that starts nothing.
-    if (m_running)
+    if (m_running || !MayStart())
         return;
-    if (const QString refusal = Refusal(); !refusal.isEmpty()) {
-        m_dialogs.Message(QStringLiteral("The game can't start: ") + refusal + QLatin1Char('.'));
-        return;
-    }
     m_running = true;
+    m_game.sessionRunning = true;
+    m_game.lostDevice.clear();
     m_windowClosing = false;
     m_failedFiles.clear();
+    m_failures.clear();
     m_values = GameTrialValues();
     m_game.samples.G_sngJoyCall2D.fill(0);
     m_game.G_bRTon = true;
@@ -110,6 +121,7 @@ void GameLoop::Run()
     }
     PlayTrials();
     EndSession();
+    m_game.sessionRunning = false;
     m_running = false;
 }
 
@@ -125,15 +137,13 @@ void GameLoop::CreateGameResultFile()
     const QString path = NextGameDataFile(data, subject);
     *m_context.G_sAppPathDataFileGameUSER = path;
     m_sessionFile.clear();
+    // The file appears with its header or not at all, and never through a name taken meanwhile.
     const FileResult written =
-        AppendToFile(path, EncodeLinesCrLf({HeaderLine(m_context.ColumnTitles())}));
+        WriteNewFile(path, EncodeLinesCrLf({HeaderLine(m_context.ColumnTitles())}));
     if (written)
         m_sessionFile = path;
-    else {
-        ReportError(QStringLiteral("CreateGameResultFile Error. ") + path + QStringLiteral(": ") +
-                    written.reason);
-        m_failedFiles.append(path);
-    }
+    else
+        NoteFailure(path, written.reason);
     WriteSetting(QStringLiteral("UserDataFilePathGame"), path);
 }
 
@@ -157,7 +167,14 @@ bool GameLoop::PlayTrials()
             row = m_order[orderIndex];
             m_values.lTrialRow = row;
             const long frame = WholeCell(m_game.G_arrGameTrials[At(row)].sPhases[0]).value_or(0);
+            // Sought during play, the position would stay on the frame the last trial reached
+            // until the frame sought is shown, and a seek back would stamp every phase at once.
+            const bool playing = m_media.Running();
+            if (playing)
+                m_media.Pause();
             m_media.SetCurrentPosition(double(frame) * m_media.FrameDuration());
+            if (playing)
+                m_media.Run();
             newTrial = false;
         }
         const long frame = RoundToLong(m_media.CurrentPosition() / double(m_frameDuration));
@@ -168,7 +185,8 @@ bool GameLoop::PlayTrials()
         if (frame >= WholeCell(phases[phase]).value_or(0)) {
             Stamp(phase, frame, row);
             if (++phase == 7) {
-                EndTrial();
+                if (!EndTrial())
+                    return false;
                 phase = 0;
                 newTrial = true;
                 ++orderIndex;
@@ -214,18 +232,22 @@ void GameLoop::Stamp(long phase, long frame, long row)
     }
 }
 
-void GameLoop::EndTrial()
+bool GameLoop::EndTrial()
 {
     m_context.lblTestGame->clear();
     m_context.lblTestGame2->clear();
     Wait(500);
     m_devices.TimerMouse()->stop();
+    // The glove stopped where the controller went: the rest of the trial was not played.
+    if (!m_game.lostDevice.isEmpty())
+        return false;
     GameMovementVariablesFind(m_values, m_game.samples, m_game.G_arrGameTrials,
                               *m_context.G_CurrentTrial);
     ShowGameFeedback();
     SaveGameTrialResults();
     m_game.G_lMouseIndex = 0;
     m_game.G_lDX8CEventIndex = 0;
+    return true;
 }
 
 void GameLoop::ShowGameFeedback()
@@ -266,12 +288,19 @@ void GameLoop::ShowGameFeedback()
 void GameLoop::Append(const QString &path, const QStringList &lines)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (const FileResult written = AppendToFile(path, EncodeLinesCrLf(lines)); !written) {
-        ReportError(QStringLiteral("Game result file Error. ") + path + QStringLiteral(": ") +
-                    written.reason);
-        if (!m_failedFiles.contains(path))
-            m_failedFiles.append(path);
-    }
+    if (const FileResult written = AppendToFile(path, EncodeLinesCrLf(lines)); !written)
+        NoteFailure(path, written.reason);
+}
+
+// Every failure goes to the error log; the first of each file is kept for the message at the
+// session's end, which the error log may not be writable to hold.
+void GameLoop::NoteFailure(const QString &path, const QString &reason)
+{
+    ReportError(QStringLiteral("Game result file Error. ") + path + QStringLiteral(": ") + reason);
+    if (m_failedFiles.contains(path))
+        return;
+    m_failedFiles.append(path);
+    m_failures.append(reason.startsWith(path) ? reason : path + QStringLiteral(": ") + reason);
 }
 
 void GameLoop::SaveGameTrialResults()
@@ -284,8 +313,10 @@ void GameLoop::SaveGameTrialResults()
         m_values, m_game.G_arrGameTrials,
         {*m_context.G_sMediaGameUSER, m_context.txtName->text(), m_context.txtSubjectNum->text()},
         *m_context.G_CurrentTrial);
-    if (m_context.SaveTrialToData)
-        m_context.SaveTrialToData();
+    if (m_context.SaveTrialToData) {
+        if (const QString failure = m_context.SaveTrialToData(); !failure.isEmpty())
+            NoteFailure(*m_context.G_sAppPathDataFileGameUSER, failure);
+    }
     Append(
         folder.filePath(QStringLiteral("Support/Full Results.csv")),
         DetailedBlock(m_values, s, m_context.txtName->text(), ReportTime(), m_clock.timeGetTime()));
@@ -305,11 +336,19 @@ void GameLoop::EndSession()
     GameCounters &c = m_game.counters;
     c.G_sngGamePercentage = GamePercentage(c);
     const QString now = ReportTime();
+    // A session a lost controller ended says so beside its counts, which hold only the trials
+    // played before.
+    const QString lost = m_game.lostDevice;
+    const QString ended = QStringLiteral("Session ended: ") + lost + QStringLiteral(" was lost");
+    QStringList records = SessionSummaryRecords(c, now);
+    if (!lost.isEmpty())
+        records.append(QuotedRecord({QuotedText(ended)}));
     Append(QDir(m_context.programFolder).filePath(QStringLiteral("Support/Full Results.csv")),
-           SessionSummaryRecords(c, now));
+           records);
     // The summary goes only into the file this session made.
     if (!m_sessionFile.isEmpty())
-        Append(m_sessionFile, {GameSummaryLine(c, now)});
+        Append(m_sessionFile,
+               {GameSummaryLine(c, now) + (lost.isEmpty() ? QString() : QLatin1Char(',') + ended)});
     if (!m_windowClosing) {
         Wait(1000);
         Wait(1000);
@@ -341,9 +380,20 @@ void GameLoop::EndSession()
     WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), kDataFileClosed);
     if (m_context.ShowGameData)
         m_context.ShowGameData();
-    if (!m_failedFiles.isEmpty())
-        m_dialogs.Message(QStringLiteral("The game could not write to: ") +
-                              m_failedFiles.join(QStringLiteral(", ")) +
-                              QStringLiteral(". The error log dbg.fvl holds the reasons."),
+    if (!m_game.lostDevice.isEmpty()) {
+        const QString session =
+            lost.isEmpty()
+                ? QStringLiteral("the session had played out; its %1 trials are written.")
+                      .arg(c.G_lGameTrials)
+                : QStringLiteral("the session ended after %1 trials; nothing played after the "
+                                 "loss was written.")
+                      .arg(c.G_lGameTrials);
+        m_dialogs.Message(LostDeviceMessage(m_game.lostDevice, session), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+        m_game.lostDevice.clear();
+    }
+    if (!m_failures.isEmpty())
+        m_dialogs.Message(QStringLiteral("The game could not write all of its results:\r\n\r\n") +
+                              m_failures.join(QStringLiteral("\r\n")),
                           MessageButtons::Ok, MessageIcon::Exclamation);
 }

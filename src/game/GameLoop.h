@@ -41,8 +41,8 @@ struct GameLoopContext
     std::function<QStringList()> ColumnTitles; // of the active task
     std::function<long()> ActiveTaskPhases;
 
-    std::function<void()> ProcessEvents; // lets timers, input and the window run
-    std::function<void()> SaveTrialToData;
+    std::function<void()> ProcessEvents;      // lets timers, input and the window run
+    std::function<QString()> SaveTrialToData; // why the row was not written; empty when it was
     std::function<void()> Pause;
     std::function<void()> CloseVideo;
     std::function<void()> ShowGameData; // the data log shows the game data file
@@ -60,6 +60,9 @@ public:
              const GameClock &clock, long &G_lState, bool &G_bGameON, Dialogs &dialogs,
              GameLoopContext context);
 
+    // Whether a session can start now, told to the analyst when it can't; a session under way
+    // may be played on.
+    bool MayStart();
     void Run();
     bool Running() const { return m_running; }
     // The window is closing: the session ends at its next pass without its waits or its
@@ -74,12 +77,14 @@ private:
     void CreateGameResultFile();
     bool PlayTrials();
     void Stamp(long phase, long frame, long row);
-    void EndTrial();
+    // Analyses, scores, shows and saves the trial; false when the controller went before.
+    bool EndTrial();
     void ShowGameFeedback();
     void SaveGameTrialResults();
     void EndSession();
     void Wait(long ms);
     void Append(const QString &path, const QStringList &lines);
+    void NoteFailure(const QString &path, const QString &reason);
 
     GameState &m_game;
     GameScene &m_scene;
@@ -99,5 +104,7 @@ private:
     bool m_running = false;
     bool m_windowClosing = false;
     QString m_sessionFile; // the game data file this session made
+    // Each file the session failed to write, with the first reason, for the message at its end.
     QStringList m_failedFiles;
+    QStringList m_failures;
 };

@@ -64,7 +64,9 @@ QString NextGameDataFile(const QString &dataFolder, const QString &subject)
     const QDir folder(dataFolder);
     for (long n = 1;; ++n) {
         const QString path = folder.filePath(subject + Whole(n) + QStringLiteral("VR.csv"));
-        if (!QFileInfo::exists(path))
+        // A name held by anything is taken: a dangling link too, which exists() looks through.
+        const QFileInfo held(path);
+        if (!held.exists() && !held.isSymLink())
             return path;
     }
 }

@@ -17,7 +17,8 @@ QString QuotedRecord(const QStringList &items);
 // The subject's name as one safe part of a file name: no folder separators, no control
 // characters, no leading dots; "User" when nothing is left.
 QString GameSubjectName(const QString &typed);
-// The first "<subject><n>VR.csv" in the folder that names neither a file nor a folder.
+// The first "<subject><n>VR.csv" in the folder whose name nothing holds: no file, no folder,
+// no link (a dangling one too).
 QString NextGameDataFile(const QString &dataFolder, const QString &subject);
 
 // "TR<row>. sCornersMT=<..>. sCorners=<..>. Same" (or "Different").

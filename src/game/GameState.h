@@ -38,6 +38,10 @@ struct GameState
     // The glove's centre and the sequence number of the last mouse item that moved it.
     std::array<long, 3> lMousePos{};
     GameCounters counters;
+    // A session is being played; and the device lost since it began (or while none ran), which
+    // ends it.
+    bool sessionRunning = false;
+    QString lostDevice;
 
     // Starts the sample record and the counts afresh for a new device start.
     void SessionReset()

@@ -189,6 +189,8 @@ Removal RemoveItemFromRaRedodRecords(TaskCatalogue &catalogue, CatalogueList lis
             return Removal::ActiveTaskKept;
         catalogue.bUnsavedEdits = true;
         catalogue.G_tTasks.erase(catalogue.G_tTasks.begin() + t);
+        if (t < static_cast<long>(catalogue.InfoFilePlaces.size()))
+            catalogue.InfoFilePlaces.erase(catalogue.InfoFilePlaces.begin() + t);
         if (t < catalogue.G_lActiveTaskIndex)
             --catalogue.G_lActiveTaskIndex;
         catalogue.G_lTaskIndex = std::min(t, catalogue.TaskCount() - 1);
@@ -216,20 +218,4 @@ Removal RemoveItemFromRaRedodRecords(TaskCatalogue &catalogue, CatalogueList lis
         break;
     }
     throw std::out_of_range("no catalogue list to remove from");
-}
-
-bool ClampTaskIndexes(TaskCatalogue &catalogue)
-{
-    const auto namesNoTask = [&](long index) {
-        return index < 0 || index >= catalogue.TaskCount();
-    };
-    if (namesNoTask(catalogue.G_lTaskIndex)) {
-        catalogue.G_lTaskIndex = 0;
-        catalogue.G_lActiveTaskIndex = 0;
-        return true;
-    }
-    if (!namesNoTask(catalogue.G_lActiveTaskIndex))
-        return false;
-    catalogue.G_lActiveTaskIndex = 0;
-    return true;
 }

@@ -65,7 +65,3 @@ enum class Removal {
 // removal G_lActiveTaskIndex follows its task and G_lTaskIndex names the task now at the removed
 // one's place, or the last task.
 Removal RemoveItemFromRaRedodRecords(TaskCatalogue &catalogue, CatalogueList list, long row);
-
-// After a read of Info.fvl: a selection that names no task puts both indexes on task 0, and an
-// active index that names none becomes 0. True when either was put back, for the settings.
-bool ClampTaskIndexes(TaskCatalogue &catalogue);

@@ -200,6 +200,7 @@ QStringList PlaceInfoIntoRecords(TaskCatalogue &catalogue, const QStringList &li
     }
     catalogue.G_lCurrentCondition = 1;
     catalogue.bUnsavedEdits = false;
+    catalogue.MatchInfoFilePlaces();
     return ReplaceCommasInNames(catalogue);
 }
 
@@ -263,6 +264,7 @@ FileResult SaveInfoFile(TaskCatalogue &catalogue, const InfoFilePaths &paths, in
                     QStringLiteral(". "));
     } else {
         catalogue.bUnsavedEdits = false;
+        catalogue.MatchInfoFilePlaces();
         const QString folderProblem = PreparePrivateFolder(QFileInfo(paths.copy).absolutePath());
         const FileResult copy =
             folderProblem.isEmpty()

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "ErrorLog.h"
 #include "TaskCatalogue.h"
+#include "TaskIdentity.h"
 
 #include <QSettings>
 
@@ -83,9 +84,13 @@ void SaveSettings(const QString &sWhich, const TaskCatalogue &catalogue,
     value = kDataFileClosed;
     SaveGetFileNameToFromRegistry(QStringLiteral("SAVE"), QStringLiteral("UserDataFilePathNowOpen"),
                                   value);
+    SaveActiveTask(catalogue);
+}
+
+void SaveActiveTask(const TaskCatalogue &catalogue)
+{
     // Only an index that names a task is saved; anything else saves task 0.
-    const long active = catalogue.G_lActiveTaskIndex;
-    const long saved = active >= 0 && active < catalogue.TaskCount() ? active : 0;
-    WriteSetting(QStringLiteral("LastTask"), catalogue.Task(saved).Name);
-    WriteSetting(QStringLiteral("LastTaskIndex"), QString::number(saved));
+    const long active = catalogue.TaskIndexOrFirst(catalogue.G_lActiveTaskIndex);
+    WriteSetting(QStringLiteral("LastTask"), catalogue.Task(active).Name);
+    WriteSetting(QStringLiteral("LastTaskIndex"), QString::number(StoredTaskIndex(catalogue)));
 }

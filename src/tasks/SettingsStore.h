@@ -20,6 +20,8 @@ void SetSettingsWriteFailureHandler(std::function<void(const QString &text)> han
 QString SaveGetFileNameToFromRegistry(const QString &sOperation, const QString &sKey,
                                       QString &sValue);
 
+// "LastTask" and "LastTaskIndex": the applied task's name and where the next start finds it.
+void SaveActiveTask(const TaskCatalogue &catalogue);
 // The data file paths and the active task, for "sport"; anything else writes nothing.
 void SaveSettings(const QString &sWhich, const TaskCatalogue &catalogue,
                   const QString &G_sAppPathDataFilenameUSER,

@@ -2,6 +2,8 @@
 
 #include "ErrorLog.h"
 
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -33,10 +35,24 @@ long TaskCatalogue::TaskIndexOrFirst(long index) const
     return index >= 0 && index < TaskCount() ? index : 0;
 }
 
+long TaskCatalogue::InfoFilePlace(long task) const
+{
+    return task >= 0 && task < static_cast<long>(InfoFilePlaces.size())
+               ? InfoFilePlaces[std::size_t(task)]
+               : -1;
+}
+
+void TaskCatalogue::MatchInfoFilePlaces()
+{
+    InfoFilePlaces.resize(std::size_t(std::max(TaskCount(), 0L)));
+    std::iota(InfoFilePlaces.begin(), InfoFilePlaces.end(), 0L);
+}
+
 void InitInfoRecords(TaskCatalogue &catalogue)
 {
     catalogue.G_tTasks.assign(1, TaskRecord{});
     catalogue.G_tInfoHeaders.clear();
+    catalogue.InfoFilePlaces.clear();
     catalogue.bUnsavedEdits = false;
 }
 

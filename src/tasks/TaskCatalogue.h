@@ -24,6 +24,9 @@ struct TaskCatalogue
     bool G_bSavingInfoFile = false;
     bool bUnsavedEdits = false; // edits since Info.fvl was last read or saved
     std::vector<InfoHeader> G_tInfoHeaders;
+    // Where each task stands in Info.fvl as last read or saved: a task is the same task after
+    // the file is read again only where its place there says so. A task added since has none.
+    std::vector<long> InfoFilePlaces;
 
     long TaskCount() const { return static_cast<long>(G_tTasks.size()) - 1; }
     // Bounds-checked: a position outside 0..n throws std::out_of_range.
@@ -31,6 +34,10 @@ struct TaskCatalogue
     const TaskRecord &Task(long position) const;
     // An index that names a task (0..n-1) as it is; anything else counts as task 0.
     long TaskIndexOrFirst(long index) const;
+    // The task's place in Info.fvl, or -1 for a task the file doesn't hold yet.
+    long InfoFilePlace(long task) const;
+    // Every task stands in Info.fvl where it stands here: the file was just read or written.
+    void MatchInfoFilePlaces();
 };
 
 void InitInfoRecords(TaskCatalogue &catalogue);

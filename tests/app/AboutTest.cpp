@@ -72,3 +72,21 @@ TEST(About, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFile)
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
     EXPECT_EQ(Bytes(path), before);
 }
+
+TEST(About, ShowsTheLicenceAsParagraphsTheBoxWrapsItself)
+{
+    EXPECT_EQ(FrmAbout::LicenseParagraphs("Title\r\n\r\nOne line\r\nbroken here.\r\n\r\n\r\n"
+                                          "Last  \r\nparagraph"),
+              "Title\n\nOne line broken here.\n\nLast paragraph");
+
+    TestHome home;
+    ScriptedDialogs dialogs;
+    FrmAbout about(dialogs);
+    const auto *box = about.findChild<QPlainTextEdit *>("txtLicense");
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    const QString shown = box->toPlainText();
+    EXPECT_TRUE(shown.contains("on any number of computers, and copy and pass it on, provided"))
+        << shown.toStdString();
+    // Every word of the shipped licence is shown, in its order.
+    EXPECT_EQ(shown.simplified(), FrmAbout::LicenseText().simplified());
+}

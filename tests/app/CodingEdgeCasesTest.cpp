@@ -425,7 +425,10 @@ TEST_F(CodingEdges, AGolfTaskHasItsTwoColumnsBeforeThePhasesAndTheDwellInColumn2
         EXPECT_EQ(Live(19), "");
         EXPECT_EQ(LiveCells(21, 4), QStringList({"Backswing", "0", "333", "333"}));
     }
-    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join("|").toStdString();
+    // Applying a task closed the data file: the first mark said, once, where trials go.
+    const QStringList texts = dialogs.messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("No data file is open.")) << texts[0].toStdString();
 }
 
 // A frame that the position bar can't show (the bar stops at 32767 frames, a long video goes

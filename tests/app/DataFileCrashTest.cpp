@@ -1,3 +1,4 @@
+#include "TemporaryFiles.h"
 #include "TestHome.h"
 
 #include <QDir>
@@ -61,6 +62,45 @@ long CheckedTrials(const QByteArray &bytes, const QByteArray &header, int round,
     return trials;
 }
 
+// Starts the worker and waits until it has opened its data file.
+void StartWorker(QProcess &worker, const QStringList &args, int round)
+{
+    worker.start(QStringLiteral(DATAFILE_CRASH_WORKER), args);
+    ASSERT_TRUE(worker.waitForStarted());
+    ASSERT_TRUE(worker.waitForReadyRead(60000) && worker.peek(5) == "open\n")
+        << "round " << round
+        << ": the data file did not open again: " << worker.readAllStandardError().toStdString();
+}
+
+// Kills the worker after a random while, and gives what it printed.
+QByteArray KillAfter(QProcess &worker, QRandomGenerator &random, int microseconds, int round)
+{
+    QThread::usleep(random.bounded(0, microseconds));
+    EXPECT_EQ(worker.state(), QProcess::Running)
+        << "round " << round << ": the worker ended with " << worker.exitCode() << ": "
+        << worker.readAllStandardError().toStdString();
+    ::kill(pid_t(worker.processId()), SIGKILL);
+    worker.waitForFinished();
+    return worker.readAllStandardOutput();
+}
+
+void RunOnce(const QStringList &args)
+{
+    QProcess last;
+    last.start(QStringLiteral(DATAFILE_CRASH_WORKER), args + QStringList{"--once"});
+    ASSERT_TRUE(last.waitForFinished(120000));
+    ASSERT_EQ(last.exitCode(), 0) << last.readAllStandardError().toStdString();
+}
+
+QStringList HiddenNames(const QString &folder)
+{
+    QStringList hidden;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.startsWith(QLatin1Char('.')))
+            hidden << name;
+    return hidden;
+}
+
 } // namespace
 
 // The program killed at any moment of saving a trial or rewriting its data file: when it opens
@@ -119,4 +159,118 @@ TEST(DataFileCrash, KilledMidSaveTheFileIsTheOldOrTheNewVersion)
               QStringList{QStringLiteral("trials.csv")});
     std::cout << kRounds << " kills, " << reported << " trials reported saved, " << trials
               << " in the file\n";
+}
+
+// The program killed at any moment of an export: every export file is whole or absent, none is
+// ever left half written under its name, and no temporary file of a killed export is left
+// after the next export.
+TEST(DataFileCrash, AKilledExportLeavesTheTargetWholeOrAbsent)
+{
+    TestHome home;
+    const QString data = home.file("Data/trials.csv");
+    const QString exports = home.file("Exports");
+    RunOnce({data});
+    // Enough trials that an export takes a while to write.
+    QByteArray bytes = FileBytes(data);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    for (int k = 2; k <= 3000; ++k)
+        bytes += QByteArray(lines[1]).replace("trial-1", "trial-" + QByteArray::number(k)) + '\n';
+    WriteBytes(data, bytes);
+    RunOnce({data, "--export", exports});
+    const QByteArray whole = FileBytes(exports + "/export-1.csv");
+    ASSERT_GT(whole.size(), 200000);
+
+    QRandomGenerator random(20261230);
+    constexpr int kRounds = 60;
+    long reported = 1;
+    int leftovers = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QProcess worker;
+        StartWorker(worker, {data, "--export", exports}, round);
+        const QByteArray output = KillAfter(worker, random, 400000, round);
+        for (const QByteArray &line : output.split('\n'))
+            if (line.startsWith("exported "))
+                reported = std::max(reported, line.mid(9).toLong());
+        leftovers += HiddenNames(exports).size();
+        for (const QString &name : QDir(exports).entryList(QDir::Files)) {
+            ASSERT_TRUE(name.startsWith("export-")) << name.toStdString();
+            ASSERT_EQ(FileBytes(exports + '/' + name), whole)
+                << "round " << round << ": " << name.toStdString() << " is not whole";
+        }
+        ASSERT_GE(QDir(exports).entryList(QDir::Files).size(), reported)
+            << "round " << round << ": an export reported done is gone";
+    }
+    RunOnce({data, "--export", exports});
+    EXPECT_EQ(HiddenNames(exports), QStringList());
+    EXPECT_EQ(HiddenNames(home.file("Data")), QStringList());
+    std::cout << kRounds << " kills, " << reported << " exports reported done, "
+              << QDir(exports).entryList(QDir::Files).size() << " in the folder, " << leftovers
+              << " temporary files seen after a kill\n";
+}
+
+namespace {
+
+// The blocks of the detailed results file: each whole, trial 1, 2, 3... in order; -1 when not.
+long CheckedBlocks(const QByteArray &bytes, int round)
+{
+    if (!bytes.isEmpty() && !bytes.endsWith("\r\n")) {
+        ADD_FAILURE() << "round " << round << ": a line cut short";
+        return -1;
+    }
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    if (lines.size() % 206 != 0) {
+        ADD_FAILURE() << "round " << round << ": " << lines.size() << " lines, not whole blocks";
+        return -1;
+    }
+    for (long b = 0; b < lines.size() / 206; ++b) {
+        const QByteArray subject = "\"Subject Goalie. Trial " + QByteArray::number(b + 1) + ". ";
+        if (!lines[b * 206].startsWith(subject) ||
+            !lines[b * 206 + 205].startsWith("\"Save Finished\",\"" + QByteArray::number(b + 1))) {
+            ADD_FAILURE() << "round " << round << ": block " << b + 1 << " is not whole";
+            return -1;
+        }
+    }
+    return long(lines.size() / 206);
+}
+
+} // namespace
+
+// The program killed at any moment of appending the game's results: once the next writer into
+// the folder has run, the detailed results file holds whole blocks only, none cut nor glued
+// onto another, and the trace file whole records.
+TEST(DataFileCrash, AKilledGameLeavesNoPartialOrGluedBlock)
+{
+    TestHome home;
+    const QString support = home.file("Support");
+    const QString full = support + "/Full Results.csv";
+    QRandomGenerator random(20261231);
+    constexpr int kRounds = 120;
+    long reported = 0;
+    long before = 0;
+    int takenBack = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QProcess worker;
+        StartWorker(worker, {home.file("Data/unused.csv"), "--game", support}, round);
+        reported = std::max(reported, LastReported(KillAfter(worker, random, 30000, round)));
+        const QByteArray killed = FileBytes(full);
+        // What the next writer into the folder does first.
+        RemoveLeftoversIn(support);
+        const QByteArray bytes = FileBytes(full);
+        takenBack += bytes != killed;
+        const long blocks = CheckedBlocks(bytes, round);
+        ASSERT_GE(blocks, reported) << "round " << round << ": a block reported saved is gone";
+        ASSERT_LE(blocks, std::max(before, reported) + 1) << "round " << round;
+        before = blocks;
+        for (const QByteArray &record : FileBytes(support + "/phases.fvl").split('\n')) {
+            EXPECT_TRUE(record.isEmpty() || (record.startsWith("\"TR") && record.endsWith("\"\r")))
+                << "round " << round << ": trace record " << record.data();
+        }
+    }
+    RunOnce({home.file("Data/unused.csv"), "--game", support});
+    EXPECT_EQ(CheckedBlocks(FileBytes(full), kRounds), before + 1);
+    EXPECT_EQ(HiddenNames(support), QStringList());
+    std::cout << kRounds << " kills, " << reported << " blocks reported saved, " << before
+              << " in the file, " << takenBack << " cut blocks taken back\n";
 }

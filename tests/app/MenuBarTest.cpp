@@ -112,9 +112,10 @@ bool Shown(const char *window)
     });
 }
 
+// The video window's outer size, its frame included, as the sizes are meant.
 QSize VideoSize(MenuCommand &w)
 {
-    return w.window.video().m_objMediaControl->window()->size();
+    return w.window.video().m_objMediaControl->window()->frameGeometry().size();
 }
 
 // Saving with no data file open says so.

@@ -35,6 +35,9 @@ TEST_F(Resize, MinimisingTakesTheOtherWindowsAlongAndRestoringBringsThemBack)
     ASSERT_TRUE(Chooser()->isVisible());
     const QRect screen = Chooser()->screen()->availableGeometry();
     EXPECT_EQ(Chooser()->frameGeometry().right(), screen.right());
+    // Whole, and clear of the main window: its Close button is not under it.
+    EXPECT_TRUE(screen.contains(Chooser()->frameGeometry()));
+    EXPECT_FALSE(Chooser()->frameGeometry().intersects(window.frameGeometry()));
 }
 
 TEST_F(Resize, EveryResizeInTheNormalStateShowsWhatIsHidden)

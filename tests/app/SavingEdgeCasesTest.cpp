@@ -755,8 +755,8 @@ TEST_F(SavingEdges, AGameTrialGoesToTheGamesFileOnly)
     EXPECT_EQ(ReadTextLines(home.file("Data/saved.csv")).value_or(QStringList{}).size(), 1);
 }
 
-// A game trial that can't be written goes to the error log: the game goes on, no message box
-// waits for the player.
+// A game trial that can't be written goes to the error log and to the game, which names it at
+// the session's end: the game goes on, no message box waits for the player.
 TEST_F(SavingEdges, AGameTrialThatCantBeWrittenIsLoggedNotShown)
 {
     window.video().G_lState = 3;
@@ -773,6 +773,10 @@ TEST_F(SavingEdges, AGameTrialThatCantBeWrittenIsLoggedNotShown)
     EXPECT_EQ(FileBytes(game), "Row,\r\n");
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
     EXPECT_TRUE(FileBytes(home.file("dbg.fvl")).contains("Error SaveTrialToData"));
+    EXPECT_EQ(window.dataFile().TakeGameSaveFailure(), game + ": No space left on device");
+    EXPECT_EQ(window.dataFile().TakeGameSaveFailure(), "") << "told once";
+    window.dataFile().SaveTrialToData();
+    EXPECT_EQ(window.dataFile().TakeGameSaveFailure(), "");
 }
 
 // A load and "Data New" leave the live row's last cell current, where the next procedure

@@ -65,23 +65,53 @@ TEST(Startup, TheLastTaskAndItsLayoutAreRestored)
     EXPECT_EQ(window.findChild<QLabel *>("lblDYATimecode")->text(), "00:00:00:000");
 }
 
-// Task 0 stands in for an index that names no task: its layout follows it, not the stale name.
-TEST(Startup, ATaskIndexNamingNoTaskAppliesTask0WithItsOwnLayout)
+// The stored index is trusted only where the task there carries the stored name; a name found
+// elsewhere is that task, and a name found nowhere applies task 0, said once. The layout and
+// the store follow the task applied, never the stale name or index.
+TEST(Startup, TheLastTaskIsFoundByItsName)
 {
-    for (const char *index : {"9", "-1", "golf"}) {
-        SCOPED_TRACE(index);
+    const struct
+    {
+        const char *lastTask;
+        const char *lastTaskIndex;
+        const char *applied;
+        bool told;
+        const char *storedIndex;
+    } cases[] = {
+        {"Golf putt", "1", "Golf putt", false, "1"},
+        {"Golf putt", "2", "Golf putt", false, "1"}, // the catalogue changed since
+        {"Golf putt", "9", "Golf putt", false, "1"},
+        {"Golf putt", "-1", "Golf putt", false, "1"},
+        {"Golf putt", "golf", "Golf putt", false, "1"},
+        {"Ice hockey goaltending", "", "Ice hockey goaltending", false, "2"},
+        {"Tennis serve", "1", "Basketball free throw", true, "0"},
+        {"", "2", "Ice hockey goaltending", false, "2"}, // no name to check the index against
+        {"", "9", "Basketball free throw", false, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.lastTask) + " at " + c.lastTaskIndex);
         TestHome home;
-        WriteSetting("LastTask", "Golf putt");
-        WriteSetting("LastTaskIndex", index);
+        WriteSetting("LastTask", c.lastTask);
+        WriteSetting("LastTaskIndex", c.lastTaskIndex);
         ScriptedDialogs dialogs;
         FrmMain window(&dialogs);
         window.MainFormLoad();
 
-        EXPECT_EQ(window.catalogue().G_lActiveTaskIndex, 0);
-        EXPECT_EQ(window.windowTitle(), "Fovelle Solutions - Basketball free throw");
-        EXPECT_FALSE(window.layout().G_bGolfTask);
-        EXPECT_EQ(window.layout().G_lFirstMotorColumn, 19);
-        EXPECT_EQ(window.layout().G_sColumnTitles.size(), 19 + 8 + 50);
+        const long active = window.catalogue().G_lActiveTaskIndex;
+        EXPECT_EQ(window.catalogue().G_lTaskIndex, active);
+        EXPECT_EQ(window.catalogue().Task(active).Name, c.applied);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Fovelle Solutions - ") + c.applied);
+        const bool golf = QString(c.applied).contains("Golf");
+        EXPECT_EQ(window.layout().G_bGolfTask, golf);
+        EXPECT_EQ(window.layout().G_lFirstMotorColumn, golf ? 21 : 19);
+        ASSERT_EQ(dialogs.messages().size(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(dialogs.messageTexts()[0],
+                      "The last task, \"Tennis serve\", is not in Info.fvl; the first task, "
+                      "\"Basketball free throw\", is applied.");
+        }
+        EXPECT_EQ(ReadSetting("LastTask"), c.applied);
+        EXPECT_EQ(ReadSetting("LastTaskIndex"), c.storedIndex);
     }
 }
 

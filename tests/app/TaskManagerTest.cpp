@@ -168,11 +168,59 @@ TEST_F(TaskManager, OpensWithEveryControlInItsPlaceEachTime)
                                       "Double-Click to select as FV location, or Delete <Del>");
         if (opening == 0)
             manager->grab().save(QStringLiteral(FOVELLE_TEST_OUTPUT "/task-manager.png"));
+        // Manage again while it is open: the same window, the same place and size.
+        Open();
+        EXPECT_EQ(window.taskManager(), manager);
+        EXPECT_EQ(manager->frameGeometry(), QRect((1280 - 640) / 2, (1024 - 485) / 5, 640, 485));
+        EXPECT_EQ(manager->minimumSize(), manager->maximumSize()) << "not resizable";
         Find<QPushButton>("cmdOK")->click();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(window.taskManager());
     }
+}
+
+// A window of its own beside the main window, which can come in front of it; a frame with a
+// title and a close box only.
+TEST_F(TaskManager, HasNoOwnerAndNothingToMinimiseOrMaximiseIt)
+{
+    FrmUserEntered *manager = Open();
+    EXPECT_EQ(manager->parentWidget(), nullptr);
+    EXPECT_EQ(manager->windowType(), Qt::Window) << "a dialog would be kept above its program";
+    const Qt::WindowFlags flags = manager->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.openedWindows().Windows().contains(manager)) << "the exit closes it";
+
+    window.close();
+    EXPECT_FALSE(manager->isVisible());
+}
+
+// Every click on a task shows its condition 1, the task already selected too.
+TEST_F(TaskManager, AClickOnTheSelectedTaskShowsItsFirstConditionAgain)
+{
+    Open();
+    Find<QRadioButton>("optCondition_4")->click();
+    ASSERT_EQ(Rows(Find<QListWidget>("lstCond")), QStringList({"Hit", "Miss"}));
+    QListWidget *tasks = List(0);
+    ASSERT_EQ(tasks->currentRow(), 0);
+    QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
+                      tasks->visualItemRect(tasks->item(0)).center());
+    EXPECT_TRUE(Find<QRadioButton>("optCondition_0")->isChecked());
+    EXPECT_EQ(window.catalogue().G_lCurrentCondition, 1);
+    EXPECT_EQ(Rows(Find<QListWidget>("lstCond")), QStringList({"Slow", "Fast"}));
+
+    // A click on another task runs the click once: its critical phase is selected once.
+    int phaseClicks = 0;
+    QObject::connect(List(1), &QListWidget::currentRowChanged, [&] { ++phaseClicks; });
+    QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
+                      tasks->visualItemRect(tasks->item(1)).center());
+    EXPECT_EQ(window.catalogue().G_lTaskIndex, 1);
+    EXPECT_EQ(phaseClicks, 1);
+    EXPECT_EQ(Caption("lblMTOnset_1"), "Swing Offset");
 }
 
 TEST_F(TaskManager, OpeningSelectsTheTaskAndItsCriticalPhase)
@@ -418,7 +466,11 @@ TEST_F(TaskManager, AnEmptyCatalogueIsNeitherSavedNorApplied)
     EXPECT_EQ(FileBytes(home.file("Files/Info.fvl")), "");
     EXPECT_FALSE(QFileInfo::exists(home.file("Files/InfoBAK.fvl")));
     Find<QPushButton>("cmdChangeSport")->click();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList({"No Task Entered"}));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList({"Info.fvl holds no task; the main window keeps \"A\" until a task is "
+                           "added and applied.",
+                           "No Task Entered"}));
+    EXPECT_EQ(window.windowTitle(), "Fovelle Solutions - A");
 }
 
 TEST_F(TaskManager, SwitchTasksAppliesTheSelectedTaskAndClosesTheDataFile)
@@ -435,14 +487,6 @@ TEST_F(TaskManager, SwitchTasksAppliesTheSelectedTaskAndClosesTheDataFile)
     EXPECT_EQ(window.frmResults().findChild<QLabel *>("lblFilePath")->text(), "Data File: Closed");
     EXPECT_EQ(dialogs.messageTexts(), QStringList({"Proceed with B"}));
     EXPECT_EQ(window.taskManager()->focusWidget(), Find<QPushButton>("cmdOK"));
-
-    // Nothing selected after a read: nothing is applied and the data file stays as it is.
-    dialogs.clear();
-    Find<QPushButton>("cmdRefresh")->click();
-    WriteSetting("UserDataFilePathNowOpen", "open.csv");
-    Find<QPushButton>("cmdChangeSport")->click();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList({"No Task Entered"}));
-    EXPECT_EQ(ReadSetting("UserDataFilePathNowOpen"), "open.csv");
 
     // A trial with coded marks is reset only when the analyst agrees.
     Select(List(0), 0);

@@ -430,3 +430,34 @@ TEST_F(CodingWindow, TheChoiceTheChooserShowsIsTheChoiceTheGazeHolds)
     for (const QString &text : dialogs.messageTexts())
         EXPECT_FALSE(text.contains("missing")) << text.toStdString();
 }
+
+// A frame box names a frame the index of a long video has not reached yet, at once after the
+// video is opened: the video goes to that frame once it is indexed, the position names it
+// from the first, and the bar follows. A frame past the end goes to the last frame and says so.
+TEST_F(CodingWindow, AFrameBoxReachesAFrameAheadOfTheIndex)
+{
+    for (const long frame : {590L, 700L}) {
+        SCOPED_TRACE(frame);
+        dialogs.clear();
+        Open("h264-mkv-10mbit", 600);
+        MediaGraph &video = *window.video().m_objMediaControl;
+        ASSERT_TRUE(video.Indexing());
+        ASSERT_LT(video.FrameCount(), 590);
+        Find<QLineEdit>("txtGazeFrame_0")->setText(QString::number(frame));
+        QTest::mouseDClick(Find<QLineEdit>("txtGazeFrame_0"), Qt::LeftButton);
+        EXPECT_EQ(window.video().G_dCurrentPositionInFrames, frame);
+        const long shown = std::min(frame, 599L);
+        EXPECT_EQ(Shown(shown), shown);
+        ASSERT_TRUE(video.WaitForIndex(20000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.video().G_dCurrentPositionInFrames, shown);
+        EXPECT_EQ(Find<QScrollBar>("HScroll1")->value(), shown);
+        const QStringList told = dialogs.messageTexts();
+        if (frame == shown)
+            EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+        else
+            EXPECT_EQ(told, QStringList({"Frame 700 is past the end of the video: it stands on "
+                                         "its last frame, 599."}));
+        CloseVideo();
+    }
+}

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -256,6 +257,75 @@ TEST_F(VideoWindowTest, AFileThatIsNoVideoLeavesNoPlayer)
     EXPECT_FALSE(window.video().m_objMediaControl);
 }
 
+TEST_F(VideoWindowTest, AVideoDialogWithoutAFileForItsRoleOpensInTheMediaFolder)
+{
+    const QString media = QDir(window.paths().G_sAppPath).filePath("Media");
+    window.findChild<QAction *>("mnuFileOpenVideo1")->trigger();
+    window.findChild<QAction *>("mnuFileOpenGame")->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 2);
+    for (const FileDialogRequest &request : dialogs.fileRequests()) {
+        SCOPED_TRACE(request.title.toStdString());
+        EXPECT_EQ(request.folder, media);
+        EXPECT_TRUE(request.fileName.isEmpty());
+    }
+
+    const QStringList filters = NameFilters(dialogs.fileRequests()[0].filter);
+    ASSERT_GE(filters.size(), 2);
+    EXPECT_EQ(filters.first(), "Video Files (*.avi *.mp4 *.wmv *.mov *.qt)");
+    EXPECT_EQ(filters.last(), "All files (*)");
+    // A camera's files are offered, not only opened by a typed name.
+    for (const char *kind : {"mts", "m2ts", "m2t", "ts", "mkv", "mpg", "dv"}) {
+        const QRegularExpression pattern(QStringLiteral("[( ]\\*\\.%1[ )]").arg(kind));
+        EXPECT_EQ(filters.filter(pattern).size(), 1) << kind;
+    }
+
+    // Once a file is chosen for a role, its dialog opens on that file.
+    WriteSetting("UserMediaFilePathRegular", "/videos/last trial.avi");
+    dialogs.clear();
+    window.findChild<QAction *>("mnuFileOpenVideo1")->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1);
+    EXPECT_TRUE(dialogs.fileRequests()[0].folder.isEmpty());
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName, "/videos/last trial.avi");
+}
+
+// The advice to convert a video is given for a file that was tried and can't be decoded, and
+// names that file.
+TEST_F(VideoWindowTest, TheCodecAdviceNamesTheFileThatCouldNotBeDecoded)
+{
+    const QString broken = home.file("Media/broken.avi");
+    WriteBytes(broken, "RIFF but not really a video");
+    const QString gaze = TestVideo("mpeg4-avi", 20, {});
+    const struct
+    {
+        bool pair;
+        QString gazePath;
+        QString motorPath;
+        QString named; // empty: no file was tried
+    } cases[] = {
+        {true, gaze, broken, broken}, {true, broken, gaze, broken}, {false, gaze, gaze, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        window.playback().CloseVideo();
+        dialogs.clear();
+        window.video().G_lState = 2;
+        window.video().G_bOpenMultipleMovies = c.pair;
+        window.video().G_sMediaWithPathDYAgazeUSER = c.gazePath;
+        window.video().G_sMediaWithPathDYAmotorUSER = c.motorPath;
+        window.playback().OpenVideo(2);
+        EXPECT_FALSE(window.video().G_VideoIsOpen);
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        const QString text = dialogs.messageTexts()[0];
+        if (c.named.isEmpty()) {
+            EXPECT_EQ(text, "Fovelle Software cannot open video: no video was chosen.");
+        } else {
+            EXPECT_TRUE(
+                text.startsWith("Fovelle Software cannot open video: \r\n" + c.named + ". "))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains("Convert to \".avi\" format")) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(VideoWindowTest, TwoVideosStayInStep)
 {
     for (long offset : {12L, -12L}) {
@@ -348,8 +418,9 @@ TEST_F(VideoWindowTest, MovieMenuSizesTheVideoWindowAndTogglesTheView)
                  {3, QRect(0, 0, 640, 360)}};
     for (const auto &c : cases) {
         sizes[c.item]->trigger();
-        EXPECT_EQ(QRect(video->Left(), video->Top(), video->Width(), video->Height()), c.geometry)
-            << c.item;
+        // The sizes are the window's outer ones, its frame included.
+        EXPECT_EQ(video->frameGeometry(), c.geometry) << c.item;
+        EXPECT_EQ(QPoint(video->Left(), video->Top()), c.geometry.topLeft()) << c.item;
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(sizes[i]->isChecked(), i == c.item) << c.item << " " << i;
     }
@@ -369,8 +440,15 @@ TEST_F(VideoWindowTest, MovieMenuSizesTheVideoWindowAndTogglesTheView)
     controls->trigger();
     EXPECT_EQ(window.frameGeometry().height(), 512);
 
-    // The picture is drawn at the window's new size by the decoder's thread, a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([video] { return video->pictureSize() == QSize(640, 360); }));
+    // The picture is drawn at the window's new size by the decoder's thread, a moment later:
+    // as large as the window holds it, the aspect kept.
+    ASSERT_TRUE(QTest::qWaitFor([video] {
+        const QSize picture = video->pictureSize();
+        const QSize room = video->size();
+        return picture.boundedTo(room) == picture &&
+               (picture.width() == room.width() || picture.height() == room.height());
+    }));
+    const QSize picture = video->pictureSize();
     dialogs.clear();
     window.findChild<QAction *>("mnuVideoGetInfo")->trigger();
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
@@ -381,8 +459,8 @@ TEST_F(VideoWindowTest, MovieMenuSizesTheVideoWindowAndTogglesTheView)
     EXPECT_EQ(lines[2], "Length: 1.001 seconds");
     EXPECT_EQ(lines[3], "Width: 640");
     EXPECT_EQ(lines[4], "Height: 360");
-    EXPECT_EQ(lines[5], "Current Width: 640");
-    EXPECT_EQ(lines[6], "Current Height: 360");
+    EXPECT_EQ(lines[5], "Current Width: " + QString::number(picture.width()));
+    EXPECT_EQ(lines[6], "Current Height: " + QString::number(picture.height()));
     EXPECT_EQ(lines[7], "");
 }
 

@@ -2,6 +2,7 @@
 #include "QStringPrinter.h"
 #include "SettingsStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 TEST_F(GameSession, FourTrialsScoredSavedAndSummed)
@@ -91,6 +92,55 @@ TEST_F(GameSession, RepeatedRowsSeekEachTimeAndAddTheirMilliseconds)
     loop.Run();
     EXPECT_EQ(loop.values().lTrialRow, 4);
     EXPECT_NEAR(loop.values().lPuckFlight, 267 + 17, 1) << "row 4 adds 17 ms to Tr_Off";
+}
+
+// The shipped table's rows are 60 frames apart; every order but 4 seeks back at least once
+// (order 6 to the start of the row it has just played), and a seek during play is shown late.
+TEST_F(GameSession, EveryTrialIsStampedAtTheFramesOfItsRowWhateverTheOrder)
+{
+    PhaseTimeOffsets rtOnAdd{};
+    PhaseTimeOffsets trOffAdd{};
+    FillPhaseTimeOffsets(rtOnAdd, trOffAdd);
+    for (const char *order : {"4", "5", "6", "2"}) {
+        SCOPED_TRACE(order);
+        txtSession->setText(order);
+        played.clear();
+        playedFrames.clear();
+        media.open = true;
+        G_lState = 3;
+        StartMouse();
+        loop.Run();
+        ASSERT_FALSE(played.empty());
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            const GameTrialValues &v = played[i];
+            const long start = (v.lTrialRow - 1) * kGameShotFrames;
+            SCOPED_TRACE(v.lTrialRow);
+            EXPECT_EQ(v.lTrialOnFrame, start + 2);
+            EXPECT_EQ(v.lPrepOnFrame, start + 15);
+            EXPECT_EQ(v.lBodyOnFrame, start + 18);
+            EXPECT_EQ(v.lShotOnFrame, start + 22);
+            EXPECT_EQ(v.lRTonFrame, start + 24);
+            EXPECT_EQ(playedFrames[i], start + 15);
+            // From Prep_On (frame 15) to Tr_Off (frame 32), 17 frames of 33.4 ms and the row's
+            // added milliseconds.
+            EXPECT_NEAR(v.lTRoff - v.lPrepOn, 567 + trOffAdd[std::size_t(v.lTrialRow)], 2);
+        }
+        EXPECT_EQ(game.counters.G_lGameSaves, game.counters.G_lGameTrials);
+    }
+}
+
+TEST_F(GameSession, APausedVideoStaysPausedThroughTheSeek)
+{
+    media.playing = false;
+    int passes = 0;
+    onYield = [&] {
+        if (++passes == 100)
+            G_bGameON = false;
+    };
+    StartMouse();
+    loop.Run();
+    EXPECT_EQ(media.seeks.size(), 1u);
+    EXPECT_FALSE(media.playing) << "the session stalls as a paused video does";
 }
 
 TEST_F(GameSession, AJumpPastSeveralPhasesStampsThemOnePassEach)
@@ -225,4 +275,78 @@ TEST_F(GameSession, ASecondPlayDuringASessionStartsNothing)
     EXPECT_EQ(media.seeks.size(), 1u);
     EXPECT_EQ(Lines("Data/Goalie1VR.csv").size(), 3);
     EXPECT_FALSE(QFileInfo::exists(home.file("Data/Goalie2VR.csv")));
+}
+
+// The controller goes while a trial is played, or in the half second after its last phase: the
+// session ends there, nothing after the loss is written as a trial, and the analyst and the
+// summaries say why.
+TEST_F(GameSession, ALostControllerEndsTheSessionAndWritesNoTrialAfterIt)
+{
+    struct Case
+    {
+        const char *when;
+        std::function<bool()> now;
+    };
+    const Case cases[] = {
+        {"during the third trial",
+         [this] {
+             return game.counters.G_lGameTrials == 2 && loop.values().lTrialRow == 3 &&
+                    G_dCurrentPositionInFrames >= 120 + 20;
+         }},
+        {"after the third trial's last phase",
+         [this] {
+             return game.counters.G_lGameTrials == 2 && loop.values().lTrialRow == 3 &&
+                    loop.values().lTRoff > loop.values().lPrepOn;
+         }},
+    };
+    joysticks = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.when);
+        txtSession->setText("4");
+        dialogs.clear();
+        rows.clear();
+        media.open = true;
+        G_lState = 3;
+        devices.mAcquireOrPollJoystick();
+        ASSERT_TRUE(devices.DeviceStarted());
+        bool lost = false;
+        onYield = [&] {
+            if (!lost && c.now()) {
+                lost = true;
+                joystick->Lose("the joystick (Pad)");
+            }
+        };
+        loop.Run();
+        onYield = nullptr;
+        ASSERT_TRUE(lost);
+        EXPECT_EQ(rows.size(), 2) << rows.join("\n").toStdString();
+        EXPECT_EQ(game.counters.G_lGameTrials, 2);
+        const QStringList data =
+            SplitLines(QString::fromLatin1(FileBytes(G_sAppPathDataFileGameUSER)));
+        EXPECT_TRUE(data.last().endsWith(
+            ",Trials 2,Saves 2,Goals 0,Session ended: the joystick (Pad) was lost"))
+            << data.last().toStdString();
+        EXPECT_EQ(Lines("Support/Full Results.csv").last(),
+                  "\"Session ended: the joystick (Pad) was lost\"");
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts()[0].startsWith(
+            "The joystick (Pad) was lost during the game session: the session ended after 2 "
+            "trials"))
+            << dialogs.messageTexts()[0].toStdString();
+        EXPECT_FALSE(G_bGameON);
+        EXPECT_FALSE(devices.DeviceStarted());
+        EXPECT_EQ(devices.device(), nullptr);
+        QFile::remove(home.file("Support/Full Results.csv"));
+    }
+
+    // Plugged in again, the controller plays the next session whole.
+    txtSession->setText("5");
+    dialogs.clear();
+    media.open = true;
+    G_lState = 3;
+    devices.mAcquireOrPollJoystick();
+    loop.Run();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(game.counters.G_lGameTrials, 4);
+    EXPECT_TRUE(Lines("Support/Full Results.csv").last().endsWith("\"Percentage: 100\""));
 }

@@ -4,6 +4,7 @@
 #include "TestHome.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,10 @@ TEST(GameResultFiles, EachSessionGetsTheNextFreeNumberedFile)
     WriteBytes(data + "/Goalie2VR.csv", "x");
     QDir().mkpath(data + "/Goalie3VR.csv");
     EXPECT_EQ(NextGameDataFile(data, "Goalie"), data + "/Goalie4VR.csv");
+    // A link holds its name, whether it points at a file or nowhere.
+    QFile::link(data + "/Goalie1VR.csv", data + "/Goalie4VR.csv");
+    QFile::link(home.file("nowhere.csv"), data + "/Goalie5VR.csv");
+    EXPECT_EQ(NextGameDataFile(data, "Goalie"), data + "/Goalie6VR.csv");
 }
 
 TEST(GameResultFiles, TheSubjectNameStaysOneNamePart)

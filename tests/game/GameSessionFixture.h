@@ -7,16 +7,22 @@
 #include "GameTrialPlan.h"
 #include "ScriptedDevice.h"
 #include "ScriptedDialogs.h"
+#include "SdlJoystick.h"
 #include "TestHome.h"
 #include "TextFile.h"
 
+#include <SDL.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -29,43 +35,83 @@ public:
     long now = 5'000'000;
 };
 
-// The game video of a test: 30000/1001 frames a second, playing on the fake clock from every
-// seek; a stalled video stays where it was put.
+// The game video of a test: 30000/1001 frames a second on the fake clock, playing as the game
+// finds it. As the real engine does, a request is on the screen only kShowMs after it was made:
+// a seek during play leaves the frame the play had reached as the position until then, and a
+// play started names the frame it starts from. A stalled video stays where it was put.
 class FakeGameMedia : public GameMedia
 {
 public:
+    static constexpr long kShowMs = 40;
+
     explicit FakeGameMedia(const FakeGameClock &clock)
         : m_clock(clock)
     {}
 
     bool IsOpen() const override { return open; }
     double Duration() const override { return kGameShots * kGameShotFrames * FrameDuration(); }
-    double CurrentPosition() const override
-    {
-        return stalled ? m_seekTo : m_seekTo + double(m_clock.now - m_seekAt) / 1000.0;
-    }
+    double CurrentPosition() const override { return double(Frame()) * FrameDuration(); }
     void SetCurrentPosition(double seconds) override
     {
         seeks.push_back(seconds);
-        m_seekTo = seconds;
-        m_seekAt = m_clock.now;
+        const long frame = std::lround(seconds / FrameDuration());
+        if (playing)
+            Show(Frame(), frame);
+        m_target = frame;
     }
     double FrameDuration() const override { return 1001.0 / 30000.0; }
-    // Puts the video at a frame without counting a seek.
+    bool Running() const override { return playing; }
+    void Run() override
+    {
+        if (playing)
+            return;
+        playing = true;
+        Show(m_target, m_target);
+    }
+    void Pause() override
+    {
+        m_target = Frame();
+        playing = false;
+    }
+    // Puts the video at a frame at once without counting a seek.
     void Jump(long frame)
     {
-        m_seekTo = double(frame) * FrameDuration();
-        m_seekAt = m_clock.now;
+        m_target = frame;
+        m_playFrom = frame;
+        m_playSince = m_clock.now;
+        m_shownSince = m_clock.now;
     }
 
     bool open = true;
     bool stalled = false;
+    bool playing = true;
     std::vector<double> seeks;
 
 private:
+    long Frame() const
+    {
+        if (!playing || stalled)
+            return m_target;
+        if (m_clock.now < m_shownSince)
+            return m_onScreen;
+        return m_playFrom + long(double(m_clock.now - m_playSince) / 1000.0 / FrameDuration());
+    }
+    // The screen keeps one frame until the request's first frame arrives; play runs from the
+    // moment of the request.
+    void Show(long onScreen, long from)
+    {
+        m_onScreen = onScreen;
+        m_playFrom = from;
+        m_playSince = m_clock.now;
+        m_shownSince = m_clock.now + kShowMs;
+    }
+
     const FakeGameClock &m_clock;
-    double m_seekTo = 0;
-    long m_seekAt = 0;
+    long m_target = 0;
+    long m_onScreen = 0;
+    long m_playFrom = 0;
+    long m_playSince = 0;
+    long m_shownSince = 0;
 };
 
 // A whole game set-up on the fake clock: the program folder with the shipped table and
@@ -92,12 +138,18 @@ protected:
     {
         GameDeviceServices services;
         services.AttachedJoysticks = [this] {
-            return joysticks;
+            return sdlJoystick ? SdlJoystick::Attached() : joysticks;
         };
-        services.MakeJoystick = [this] {
+        services.MakeJoystick = [this]() -> std::unique_ptr<InputDevice> {
+            if (sdlJoystick)
+                return std::make_unique<SdlJoystick>();
             auto device = std::make_unique<ScriptedDevice>();
             joystick = device.get();
             return device;
+        };
+        services.ShowPollTest = [this](const JoystickState &state) {
+            if (pollTest)
+                pollTest(state);
         };
         services.MakeMouse = [this] {
             auto device = std::make_unique<ScriptedDevice>();
@@ -137,10 +189,14 @@ protected:
             Yield();
         };
         c.SaveTrialToData = [this] {
+            played.push_back(loop.values());
+            playedFrames.push_back(trial.lTrialOnFr);
             rows.append(QStringLiteral("%1,%2,%3,%4")
                             .arg(trial.lRow)
                             .arg(trial.sOutcome, trial.sCond2, trial.sCond4));
-            AppendToFile(G_sAppPathDataFileGameUSER, (rows.last() + "\r\n").toLatin1());
+            const FileResult written =
+                AppendToFile(G_sAppPathDataFileGameUSER, (rows.last() + "\r\n").toLatin1());
+            return written ? QString() : written.reason;
         };
         c.CloseVideo = [this] {
             media.open = false;
@@ -182,6 +238,26 @@ protected:
         ASSERT_TRUE(devices.DeviceStarted());
     }
 
+    // SDL's virtual joystick plugged in, which the game then takes for its controller; its
+    // device index, or -1 with SDL's error.
+    int PlugVirtualJoystick()
+    {
+        sdlJoystick = true;
+        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+            return -1;
+        return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    }
+
+    // Lets events run, as a real device needs, until done or two seconds have passed.
+    template<class Done> bool WaitUntil(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+
     QStringList Lines(const QString &relative)
     {
         return SplitLines(QString::fromLatin1(FileBytes(home.file(relative))));
@@ -208,12 +284,18 @@ protected:
     std::set<long> wrongRows;
     std::function<void()> onYield;
     QStringList rows;
+    // Each saved trial's values and its row's "Trial On Fr".
+    std::vector<GameTrialValues> played;
+    std::vector<long> playedFrames;
     int shownGameData = 0;
     QPoint glove{210, 157};
     long lastTick = 0;
     ScriptedDevice *mouse = nullptr;
     ScriptedDevice *joystick = nullptr;
     int joysticks = 0;
+    // The joystick is SDL's first controller (a virtual one in a test) instead of a script.
+    bool sdlJoystick = false;
+    std::function<void(const JoystickState &)> pollTest;
 
     FakeGameClock clock;
     FakeGameMedia media{clock};

@@ -409,27 +409,3 @@ TEST(CatalogueEdits, EditsAreUnsavedUntilTheFileIsSavedOrRead)
     ASSERT_TRUE(ReadInfoFile(catalogue, paths.info, dialogs));
     EXPECT_FALSE(catalogue.bUnsavedEdits);
 }
-
-TEST(CatalogueEdits, IndexesThatNameNoTaskArePutBack)
-{
-    const struct
-    {
-        long tasks;
-        long selected;
-        long active;
-        long selectedAfter;
-        long activeAfter;
-        bool changed;
-    } cases[] = {
-        {3, 1, 2, 1, 2, false}, {3, 3, 1, 0, 0, true}, {3, 1, 5, 1, 0, true},
-        {3, -1, 1, 0, 0, true}, {0, 0, 0, 0, 0, true},
-    };
-    for (const auto &c : cases) {
-        TaskCatalogue catalogue = Catalogue(QStringList(c.tasks, "T"));
-        catalogue.G_lTaskIndex = c.selected;
-        catalogue.G_lActiveTaskIndex = c.active;
-        EXPECT_EQ(ClampTaskIndexes(catalogue), c.changed);
-        EXPECT_EQ(catalogue.G_lTaskIndex, c.selectedAfter);
-        EXPECT_EQ(catalogue.G_lActiveTaskIndex, c.activeAfter);
-    }
-}

@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -263,5 +266,49 @@ TEST(FrameIndexScan, ClosingOrOpeningAnotherDuringTheScanStopsIt)
         if (i % 2)
             QCoreApplication::processEvents();
         graph.reset();
+    }
+}
+
+namespace {
+
+// Long enough in each container without an index of every frame that the frames near its end
+// are indexed well after it is shown.
+struct LongCase
+{
+    const char *preset;
+    int frames;
+};
+const LongCase kLongCases[] = {
+    {"h264-mkv-10mbit", 600}, {"h264-ts-10mbit", 600}, {"h264-avi-10mbit", 600}};
+
+} // namespace
+
+// A seek made at once after opening, to a frame the index has not reached yet, is held, and
+// its frame is shown once the index reaches it: the position names that frame all along, not
+// the last frame indexed when the seek came. A frame past the end goes to the last frame and
+// says so.
+TEST(FrameIndexScan, ASeekAheadOfTheIndexShowsTheFrameOnceIndexed)
+{
+    for (const LongCase &c : kLongCases) {
+        SCOPED_TRACE(c.preset);
+        const QString path = TestVideo(c.preset, c.frames, QSize(640, 360));
+        for (const long target : {long(c.frames) - 3, long(c.frames) + 40}) {
+            SCOPED_TRACE(target);
+            MediaGraph graph;
+            std::vector<std::pair<long, long>> beyond;
+            QObject::connect(&graph, &MediaGraph::frameBeyondEnd,
+                             [&](long frame, long last) { beyond.emplace_back(frame, last); });
+            QString reason;
+            ASSERT_TRUE(graph.RenderFile(path, &reason)) << reason.toStdString();
+            ASSERT_LT(graph.FrameCount(), c.frames - 3) << "opened from its first part";
+            SeekTo(graph, target);
+            EXPECT_EQ(Frame(graph), target) << "the position is the frame sought";
+            const long shown = std::min(target, long(c.frames) - 1);
+            EXPECT_EQ(ShownAt(graph, shown), shown);
+            if (target == shown)
+                EXPECT_TRUE(beyond.empty());
+            else
+                EXPECT_EQ(beyond, (std::vector<std::pair<long, long>>{{target, shown}}));
+        }
     }
 }

@@ -82,42 +82,59 @@ const Case kCases[] = {
     {"h264-ts", 90, {}},
 };
 
+// Seeks all over the video and steps either way, each frame checked from its picture.
+void ExpectEveryFrameNamedShown(const Case &c, std::size_t budget)
+{
+    MediaGraph graph(std::make_shared<SteadyMediaClock>(), budget);
+    QString reason;
+    ASSERT_TRUE(graph.RenderFile(TestVideo(c.preset, c.frames, c.size), &reason))
+        << reason.toStdString();
+    EXPECT_EQ(graph.FrameCount(), c.frames);
+    EXPECT_DOUBLE_EQ(graph.Duration(), c.frames * graph.AvgTimePerFrame());
+    ExpectShows(graph, 0, "opened");
+
+    const long n = c.frames;
+    for (long k : {n / 2, n - 1, 1L, 0L, n / 3, n - 2, 2 * n / 3}) {
+        graph.SetCurrentPosition(k * graph.AvgTimePerFrame());
+        ExpectShows(graph, k, "seek to " + std::to_string(k));
+    }
+    graph.SetCurrentPosition(n / 2 * graph.AvgTimePerFrame());
+    for (int i = 1; i <= 12; ++i) {
+        Step(graph, 1);
+        ExpectShows(graph, n / 2 + i, "forward step " + std::to_string(i));
+    }
+    for (int i = 1; i <= 20; ++i) {
+        Step(graph, -1);
+        ExpectShows(graph, n / 2 + 12 - i, "backward step " + std::to_string(i));
+    }
+    graph.SetCurrentPosition(0);
+    ExpectShows(graph, 0, "rewound");
+    Step(graph, -1);
+    ExpectShows(graph, 0, "step back at frame 0");
+    graph.SetCurrentPosition(graph.Duration());
+    ExpectShows(graph, n - 1, "at the end");
+    Step(graph, 1);
+    ExpectShows(graph, n - 1, "step at the last frame");
+}
+
 } // namespace
 
 TEST(MediaGraph, EveryFormatShowsExactlyTheFrameNamed)
 {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.preset);
-        MediaGraph graph;
-        QString reason;
-        ASSERT_TRUE(graph.RenderFile(TestVideo(c.preset, c.frames, c.size), &reason))
-            << reason.toStdString();
-        EXPECT_EQ(graph.FrameCount(), c.frames);
-        EXPECT_DOUBLE_EQ(graph.Duration(), c.frames * graph.AvgTimePerFrame());
-        ExpectShows(graph, 0, "opened");
+        ExpectEveryFrameNamedShown(c, PlaybackEngine::kDefaultCacheBytes);
+    }
+}
 
-        const long n = c.frames;
-        for (long k : {n / 2, n - 1, 1L, 0L, n / 3, n - 2, 2 * n / 3}) {
-            graph.SetCurrentPosition(k * graph.AvgTimePerFrame());
-            ExpectShows(graph, k, "seek to " + std::to_string(k));
-        }
-        graph.SetCurrentPosition(n / 2 * graph.AvgTimePerFrame());
-        for (int i = 1; i <= 12; ++i) {
-            Step(graph, 1);
-            ExpectShows(graph, n / 2 + i, "forward step " + std::to_string(i));
-        }
-        for (int i = 1; i <= 20; ++i) {
-            Step(graph, -1);
-            ExpectShows(graph, n / 2 + 12 - i, "backward step " + std::to_string(i));
-        }
-        graph.SetCurrentPosition(0);
-        ExpectShows(graph, 0, "rewound");
-        Step(graph, -1);
-        ExpectShows(graph, 0, "step back at frame 0");
-        graph.SetCurrentPosition(graph.Duration());
-        ExpectShows(graph, n - 1, "at the end");
-        Step(graph, 1);
-        ExpectShows(graph, n - 1, "step at the last frame");
+// HEVC with open GOPs, decoded on frame threads and, with a budget that holds only a few of
+// them, each picture on many threads at once, in wavefronts.
+TEST(MediaGraph, HevcShowsExactlyTheFrameNamedOnFrameThreadsOrInWavefronts)
+{
+    const Case hevc = {"hevc-mp4-4k", 150, QSize(640, 360)};
+    for (const std::size_t budget : {PlaybackEngine::kDefaultCacheBytes, std::size_t(8) << 20}) {
+        SCOPED_TRACE(budget);
+        ExpectEveryFrameNamedShown(hevc, budget);
     }
 }
 

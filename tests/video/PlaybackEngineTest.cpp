@@ -97,3 +97,31 @@ TEST(PlaybackEngine, EveryPictureOfTheVideoStaysWithinTheBudget)
     }
     EXPECT_LE(video.most, budget) << "in a window four times as large";
 }
+
+// Steps forward, one frame at a time, each decode the frame they reach about once: the cache
+// gives up the frames passed, never those the next steps need, and nothing behind the position
+// sends the decoder back to its keyframe. With a budget below what the decoder itself holds the
+// cache is at its least, a few frames, as a 4K video's is.
+TEST(PlaybackEngine, ForwardStepsDecodeEachFrameOnceWhateverTheBudget)
+{
+    constexpr long kSteps = 16;
+    // What the prefetch may decode ahead of the last step: at most what the larger cache holds.
+    constexpr long kAhead = 40;
+    for (const std::size_t budget : {std::size_t(4) << 20, std::size_t(24) << 20}) {
+        for (const long start : {0L, 120L}) {
+            SCOPED_TRACE(testing::Message() << (budget >> 20) << " MB from frame " << start);
+            Engine video(budget);
+            ASSERT_TRUE(video.engine);
+            PlaybackEngine &engine = *video.engine;
+            engine.SetDisplaySize(QSize(640, 360));
+            engine.SetTarget(start);
+            ASSERT_TRUE(video.Settle(start));
+            const long before = engine.decodedFrames();
+            for (long n = start + 1; n <= start + kSteps; ++n) {
+                engine.SetTarget(n);
+                ASSERT_TRUE(video.Settle(n)) << n;
+            }
+            EXPECT_LE(engine.decodedFrames() - before, kSteps + kAhead);
+        }
+    }
+}

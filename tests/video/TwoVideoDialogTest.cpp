@@ -344,12 +344,40 @@ TEST_F(TwoVideoDialog, OpenRefusesAnOffsetThatIsNoWholeNumberOfFrames)
     }
 }
 
-TEST_F(TwoVideoDialog, APairWithoutBothVideosOpensButIsNotOfferedAgain)
+TEST_F(TwoVideoDialog, OpenWithAVideoNotChosenNamesItAndStaysOpen)
 {
-    Load();
-    Click("cmdOpen");
-    EXPECT_EQ(opened, std::vector<long>{2});
-    EXPECT_TRUE(Recent(0).isEmpty());
+    const struct
+    {
+        std::deque<QString> files;
+        const char *message;
+    } cases[] = {
+        {{},
+         "The gaze video and the motor video are not chosen yet. Choose each with its "
+         "Browse button."},
+        {{"/v/gaze.avi", ""},
+         "The motor video is not chosen yet. Choose it with its Browse "
+         "button."},
+        {{"", "/v/motor.avi"},
+         "The gaze video is not chosen yet. Choose it with its Browse "
+         "button."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs.clear();
+        files = c.files;
+        Load();
+        Click("cmdBrowseGaze");
+        Click("cmdBrowseMotor");
+        Click("cmdOpen");
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{QLatin1String(c.message)});
+        EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(Recent(0).isEmpty());
+        EXPECT_TRUE(dialog->isVisible());
+        const bool gazeMissing = c.files.empty() || c.files[0].isEmpty();
+        EXPECT_EQ(dialog->focusWidget(),
+                  Child<QPushButton>(gazeMissing ? "cmdBrowseGaze" : "cmdBrowseMotor"));
+        delete dialog.data();
+    }
 }
 
 TEST_F(TwoVideoDialog, APathHoldingACommaComesBackWhole)

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "OuterGeometry.h"
 #include "SeparatorGuard.h"
 
 #include <QButtonGroup>
@@ -119,9 +120,10 @@ void FrmChooseLocation::FrmChooseLocationLoad()
 {
     try {
         adjustSize();
-        const QRect main = m_frmMain->frameGeometry();
+        const QRect main = OuterRect(m_frmMain);
         const QRect screen = m_frmMain->screen()->geometry();
-        move(screen.width() - frameGeometry().width(), main.top() - frameGeometry().height());
+        const QRect outer = OuterRect(this);
+        PlaceAt(QPoint(screen.right() + 1 - outer.width(), main.top() - outer.height()));
         SetLocations();
         m_OKButton->hide();
         m_txtLocations->setReadOnly(true);
@@ -134,6 +136,12 @@ void FrmChooseLocation::FrmChooseLocationLoad()
         ReportAndShow(QStringLiteral("ErrorFrmChooseLocationLoad "));
     }
     m_bReturnFocusAfterApply = true;
+}
+
+// The chooser is always wanted beside the main window, never over its controls.
+void FrmChooseLocation::PlaceAt(const QPoint &topLeft)
+{
+    MoveOuter(this, topLeft, MainWindowAndTitleBars(this, m_frmMain));
 }
 
 void FrmChooseLocation::SetLocations()
@@ -319,7 +327,8 @@ void FrmChooseLocation::ShowChooseLocation()
                 m_txtLocations->setText(QStringLiteral("Gaze %1").arg(m_services.udGazeNum()));
                 ChooserPlace &place = m_state.place;
                 if (place.G_bRestoreChooseLocation) {
-                    move(int(place.G_lChooseLocationLeft), int(place.G_lChooseLocationTop));
+                    PlaceAt(
+                        QPoint(int(place.G_lChooseLocationLeft), int(place.G_lChooseLocationTop)));
                     place.G_bRestoreChooseLocation = false;
                 }
                 show();

@@ -39,6 +39,9 @@ public:
     void ChooseLocationAcceptKeyboard(int key);
     // The gaze buttons show it for the selected gaze, at the remembered place when one is due.
     void ShowChooseLocation();
+    // Puts its outer top-left corner there, or as near as leaves the main window and the title
+    // bars of the other windows uncovered, on the screen.
+    void PlaceAt(const QPoint &topLeft);
     // Gaze selection: the chooser follows gaze k. A gaze that has a type or a location is only
     // shown; one without either is written as the type buttons write it.
     void FollowSelectedGaze();

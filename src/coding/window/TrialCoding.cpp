@@ -149,9 +149,13 @@ void TrialCoding::JumpToFrame(long frame, bool testTarget, const QString &outOfR
                        ? frame
                        : RoundToLong(video1->CurrentPosition() / frameDuration);
     QScrollBar *bar = m_controls.HScroll1;
-    const bool inside = v >= bar->minimum() && v <= bar->maximum();
+    // A frame past the part of the video indexed so far is waited for; the bar follows once the
+    // index reaches it.
+    const bool ahead = v > bar->maximum() && video1->Indexing();
+    const bool inside = v >= bar->minimum() && (v <= bar->maximum() || ahead);
     if (inside) {
-        bar->setValue(int(v));
+        if (!ahead)
+            bar->setValue(int(v));
     } else {
         bar->setValue(0);
         video1->SetCurrentPosition(0);

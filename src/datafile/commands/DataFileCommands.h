@@ -54,6 +54,9 @@ public:
     // Appends the trial in hand to the data file and makes the live row a saved row; the
     // game calls it without the dialog.
     void SaveTrialToData();
+    // Why the game's last trial row was not written, and forgets it; empty when it was. A
+    // message box would stop the running game at every trial: the game tells at its end.
+    QString TakeGameSaveFailure();
     // The add-trial command: the save-trial dialog, while a data file is open.
     void mnuFileAdd_Click();
     DlgSaveTrial *dlgSaveTrial() const;
@@ -88,4 +91,5 @@ private:
     bool m_bDataError = false; // bDataError: the last check found a missing cell or a gap
     // The data file whose failed backup copy the analyst was last told of.
     QString m_backupFailureToldFor;
+    QString m_gameSaveFailure;
 };

@@ -21,6 +21,7 @@
 #include <QMainWindow>
 
 #include <stdexcept>
+#include <utility>
 
 // The trial stays in hand whatever failed: nothing of it is lost, and the analyst is told why
 // it was not saved.
@@ -29,9 +30,11 @@ void DataFileCommands::FailSave(const QString &reason)
     const QString text =
         QStringLiteral("Error SaveTrialToData. Number: 0 ") + reason + QStringLiteral(".");
     ReportError(text);
-    // A message box would stop the running game at every trial; its failures go to the log.
-    if (m_video.G_lState == 3)
+    // A message box would stop the running game at every trial; the game tells at its end.
+    if (m_video.G_lState == 3) {
+        m_gameSaveFailure = reason;
         return;
+    }
     if (m_dlgSaveTrial)
         m_dlgSaveTrial->close();
     m_dialogs.Message(text + QLatin1Char(' ') + ReportTime(), MessageButtons::Ok,
@@ -58,8 +61,14 @@ QString DataFileCommands::SaveTarget()
     return m_paths.G_sAppPathDataFilenameUSER;
 }
 
+QString DataFileCommands::TakeGameSaveFailure()
+{
+    return std::exchange(m_gameSaveFailure, QString());
+}
+
 void DataFileCommands::SaveTrialToData()
 {
+    m_gameSaveFailure.clear();
     QStringList fields;
     QString target;
     try {

@@ -7,6 +7,8 @@
 #include "Rounding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,7 +21,16 @@ public:
 
     QString text(long k) const { return k >= 0 && k < m_cells.size() ? m_cells.at(k) : QString(); }
     long whole(long k) const { return TextToWhole(text(k)).value_or(0); }
-    float real(long k) const { return static_cast<float>(TextToNumber(text(k)).value_or(0)); }
+    // A number beyond the whole numbers' range reads as none, as whole() has it: no duration is
+    // that long, and it would not fit the field nor round to a whole number.
+    std::optional<double> duration(long k) const
+    {
+        const std::optional<double> value = TextToNumber(text(k));
+        if (!value || std::abs(*value) > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return value;
+    }
+    float real(long k) const { return static_cast<float>(duration(k).value_or(0)); }
     long count() const { return static_cast<long>(m_cells.size()); }
 
 private:
@@ -171,7 +182,7 @@ void ReadDataFileForExport(ExportState &state, const std::vector<QStringList> &r
                 continue;
             ++others;
             // A duration that is no number adds nothing; the gaze still counts.
-            if (const std::optional<double> ms = TextToNumber(cells.text(k + 4)))
+            if (const std::optional<double> ms = cells.duration(k + 4))
                 totalMs = RoundHalfEven(totalMs + *ms);
         }
         state.G_lOtherCounts[std::size_t(i)] = others;

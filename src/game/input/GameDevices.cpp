@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "LostDevice.h"
 
 #include <QListWidget>
 
@@ -46,9 +47,35 @@ void GameDevices::Use(std::unique_ptr<InputDevice> device)
 {
     ReleaseDevice();
     m_device = std::move(device);
-    if (m_device)
-        connect(m_device.get(), &InputDevice::notified, this,
-                [this] { m_callback.DirectXEvent8_DXCallback(*m_device); });
+    if (!m_device)
+        return;
+    connect(m_device.get(), &InputDevice::notified, this,
+            [this] { m_callback.DirectXEvent8_DXCallback(*m_device); });
+    connect(m_device.get(), &InputDevice::lost, this, &GameDevices::DeviceLost);
+}
+
+void GameDevices::DeviceLost(const QString &device)
+{
+    ReportError(QStringLiteral("DirectXEvent8_DXCallback Error. number: 0 ") + device +
+                QStringLiteral(" was lost. "));
+    G_bGameON = false;
+    m_timerMouse.stop();
+    // Nothing more is read from it; it goes once its signal has returned.
+    if (InputDevice *gone = m_device.release()) {
+        gone->disconnect(this);
+        gone->Unacquire();
+        gone->deleteLater();
+    }
+    if (m_game.sessionRunning) {
+        // The session ends at its next pass and tells why.
+        m_game.lostDevice = device;
+        return;
+    }
+    if (m_game.G_lDevice == 2)
+        mUnacquireJoystick();
+    ReleaseAll();
+    m_dialogs.Message(LostDeviceMessage(device, QString()), MessageButtons::Ok,
+                      MessageIcon::Exclamation);
 }
 
 void GameDevices::ReleaseDevice()

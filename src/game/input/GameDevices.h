@@ -33,7 +33,8 @@ struct GameDeviceServices
 // events for the game or the test display, or polled every 4 ms for the test display) and the
 // mouse. A start for the game builds the scene, reads the trial table, clears the samples and
 // counts and makes the 8 ms sampler; the mode and the hidden phase list stay only when the start
-// succeeds.
+// succeeds. A device that goes ends the game mode at once: a session under way ends at its next
+// pass and tells why; with none under way the device is stopped and the analyst told here.
 class GameDevices : public QObject
 {
     Q_OBJECT
@@ -65,6 +66,7 @@ public:
 
 private:
     void Use(std::unique_ptr<InputDevice> device);
+    void DeviceLost(const QString &device);
     void ReleaseDevice();
     void RestoreMode(long previous);
 

@@ -34,7 +34,8 @@ using InputItems = std::array<InputItem, kInputBufferItems>;
 
 // An input device of the game: started and stopped, read by draining its buffered items (at
 // most ten a call, the rest wait) and, for a controller, its current state. notified() is
-// emitted on the user-interface thread whenever new items wait.
+// emitted on the user-interface thread whenever new items wait, lost() once when the device has
+// gone (unplugged, or no longer read), with what it was.
 class InputDevice : public QObject
 {
     Q_OBJECT
@@ -50,4 +51,5 @@ public:
 
 signals:
     void notified();
+    void lost(const QString &device);
 };

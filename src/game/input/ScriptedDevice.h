@@ -24,6 +24,8 @@ public:
     // Acquire fails with this reason while it is set.
     void SetFailure(const QString &reason) { m_failure = reason; }
     int waiting() const { return int(m_items.size()); }
+    // The device goes, as an unplugged controller does.
+    void Lose(const QString &device) { emit lost(device); }
 
 private:
     std::deque<InputItem> m_items;

@@ -53,8 +53,13 @@ bool SdlJoystick::Acquire(QString *reason)
             *reason = QString::fromUtf8(SDL_GetError());
         return false;
     }
+    // Commas and quotes would split the game's records where the name is written.
+    m_name = QStringLiteral("the joystick (%1)")
+                 .arg(QString::fromUtf8(SDL_JoystickName(m_joystick))
+                          .replace(QLatin1Char(','), QLatin1Char(';'))
+                          .replace(QLatin1Char('"'), QLatin1Char('\'')));
     // Events queued before the start are not the player's.
-    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBUTTONUP);
+    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYDEVICEREMOVED);
     m_pump.start();
     return true;
 }
@@ -68,9 +73,30 @@ void SdlJoystick::Unacquire()
     }
 }
 
+bool SdlJoystick::Removed()
+{
+    const SDL_JoystickID instance = SDL_JoystickInstanceID(m_joystick);
+    bool removed = !SDL_JoystickGetAttached(m_joystick);
+    SDL_Event events[8];
+    int n = 0;
+    while ((n = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_JOYDEVICEREMOVED,
+                               SDL_JOYDEVICEREMOVED)) > 0) {
+        for (int i = 0; i < n; ++i)
+            removed = removed || events[i].jdevice.which == instance;
+    }
+    return removed;
+}
+
 void SdlJoystick::Pump()
 {
     SDL_PumpEvents();
+    // A joystick that has gone reads as centred with no button down: a player who did not move.
+    if (Removed()) {
+        const QString name = m_name;
+        Unacquire();
+        emit lost(name);
+        return;
+    }
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_JOYAXISMOTION, SDL_JOYBUTTONUP) > 0)
         emit notified();
 }

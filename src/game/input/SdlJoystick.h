@@ -8,7 +8,7 @@ struct _SDL_Joystick;
 
 // The first attached game controller through SDL's joystick subsystem (no SDL window). A 4 ms
 // precise timer pumps SDL's events on the user-interface thread and tells the game when items
-// wait; the joystick is read whether or not the window is active.
+// wait, or that the joystick has gone; the joystick is read whether or not the window is active.
 class SdlJoystick : public InputDevice
 {
     Q_OBJECT
@@ -31,7 +31,10 @@ public:
 private:
     void Pump();
 
+    bool Removed();
+
     _SDL_Joystick *m_joystick = nullptr;
+    QString m_name;
     QTimer m_pump;
     long m_sequence = 0;
 };

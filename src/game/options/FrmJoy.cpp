@@ -1,6 +1,7 @@
 #include "FrmJoy.h"
 
 #include "NamedWidget.h"
+#include "Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -228,8 +229,10 @@ void FrmJoy::StoreBoxes()
 void FrmJoy::cmdAcquire_Click(int index)
 {
     StoreBoxes();
-    m_devices.mAcquireOrPollJoystick();
     const bool start = index == 0;
+    // A joystick lost since its start is stopped already: End must not start it again.
+    if (start || m_game.G_bJoystickAcquired)
+        m_devices.mAcquireOrPollJoystick();
     cmdAcquire[1]->setEnabled(start);
     cmdAcquire[0]->setEnabled(!start);
     chk1[0]->setEnabled(!start);
@@ -244,6 +247,12 @@ void FrmJoy::ShowTest(const JoystickTestView &view)
         if (view.lines[i])
             lblJoy[i]->setText(*view.lines[i]);
     }
+    // The indicator travels 0.8 / 15 of an axis unit in twips from the box's corner: a full
+    // axis of 65535 is about 3495 twips, 233 pixels.
+    const auto travel = [](long axis) {
+        return TwipsToPixels(double(float(axis) / 15.0f * 0.8f));
+    };
+    lbl2->move(pb1->x() + travel(view.x), pb1->y() + travel(view.y));
     if (view.colour) {
         QPalette palette = lbl2->palette();
         palette.setColor(QPalette::Window, *view.colour);

@@ -51,6 +51,8 @@ JoystickTestView PollTestView(const JoystickState &s)
                   Line("Buttons: ", pressed), Line("POV: ", PovHundredths(s.pov)),
                   Line("U: ", s.rx),          Line("V: ", s.ry),
                   Line("Z: ", s.z),           Line("size: ", 52)};
+    view.x = s.x;
+    view.y = s.y;
     switch (mask) {
     case 0:
         view.colour = QColor(255, 0, 0);
@@ -93,6 +95,8 @@ JoystickTestView EventTestView(const JoystickState &s)
     view.lines[6] = Line("U: ", s.rx);
     view.lines[7] = Line("V: ", s.ry);
     view.lines[8] = Line("Throttle: ", s.z);
+    view.x = s.x;
+    view.y = s.y;
     static const QColor kColours[6] = {{255, 0, 0}, {0, 255, 0},   {0, 0, 255},
                                        {0, 0, 125}, {0, 255, 255}, {255, 255, 0}};
     for (long b = 1; b <= 19; ++b) {

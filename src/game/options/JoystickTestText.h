@@ -8,11 +8,13 @@
 #include <array>
 #include <optional>
 
-// What the joystick test shows: ten value lines and the indicator's colour, which stays as it
-// was where no colour is given.
+// What the joystick test shows: ten value lines, the X and Y axes that place the indicator, and
+// its colour, which stays as it was where no colour is given.
 struct JoystickTestView
 {
     std::array<std::optional<QString>, 10> lines;
+    long x = 0;
+    long y = 0;
     std::optional<QColor> colour;
 };
 

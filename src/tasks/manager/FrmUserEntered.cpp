@@ -6,8 +6,11 @@
 #include "FrmMainControls.h"
 #include "InfoFile.h"
 #include "NamedWidget.h"
+#include "OuterGeometry.h"
 #include "ProgramPaths.h"
 #include "SeparatorGuard.h"
+#include "SettingsStore.h"
+#include "TaskIdentity.h"
 #include "TaskLayout.h"
 #include "TaskSetup.h"
 
@@ -122,8 +125,10 @@ FrmUserEntered::FrmUserEntered(TaskCatalogue &catalogue, TaskLayout &layout,
                                const ProgramPaths &paths, FrmMainControls &controls,
                                TaskSetup &taskSetup, Dialogs &dialogs, TaskManagerServices services,
                                QWidget *frmMain)
-    : QDialog(frmMain, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint)
+    // No owner: the main window can come in front of it. A title and a close box, nothing to
+    // minimise or maximise it by.
+    : QDialog(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_catalogue(catalogue)
     , m_layout(layout)
     , m_paths(paths)
@@ -266,9 +271,16 @@ void FrmUserEntered::CreateControls()
 void FrmUserEntered::ConnectControls()
 {
     for (int c = 0; c < 3; ++c) {
-        connect(lstUserInfo[std::size_t(c)], &QListWidget::currentRowChanged, this,
+        QListWidget *list = lstUserInfo[std::size_t(c)];
+        connect(list, &QListWidget::currentRowChanged, this,
                 [this, c](int row) { lstUserInfo_Click(c, row); });
-        lstUserInfo[std::size_t(c)]->installEventFilter(this);
+        // A click on the row already current changes no row, and is a click all the same.
+        connect(list, &QListWidget::pressed, this, [this, c](const QModelIndex &index) {
+            if (index.row() == m_rowBeforePress[std::size_t(c)])
+                lstUserInfo_Click(c, index.row());
+        });
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
         txtUserInfo[std::size_t(c)]->installEventFilter(this);
     }
     connect(lstUserInfo[2], &QListWidget::itemDoubleClicked, this,
@@ -376,15 +388,48 @@ void FrmUserEntered::Form_Load()
                                              "Read \"Info.fvl\" again and drop them?"),
                               MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
         if (drop)
-            ReadInfoFile(m_catalogue, m_paths.G_sAppPathInfoFilename, m_dialogs);
+            ReadCatalogue();
         UpdateFrmUserEntered();
-        const bool reset = ClampTaskIndexes(m_catalogue);
         if (m_catalogue.G_lTaskIndex < lstUserInfo[0]->count())
             lstUserInfo[0]->setCurrentRow(int(m_catalogue.G_lTaskIndex));
-        if (reset)
-            m_taskSetup.SaveSettings(QStringLiteral("sport"));
     });
     m_catalogue.G_lCurrentCondition = 1;
+}
+
+void FrmUserEntered::ReadCatalogue()
+{
+    const RereadResult read =
+        RereadInfoFile(m_catalogue, m_paths.G_sAppPathInfoFilename, m_dialogs);
+    switch (read.outcome) {
+    case Reread::NotRead:
+        return;
+    case Reread::Followed:
+        if (read.placed)
+            SaveActiveTask(m_catalogue);
+        return;
+    case Reread::ActiveTaskGone:
+        break;
+    }
+    if (m_catalogue.TaskCount() < 1) {
+        m_taskSetup.SaveSettings(QStringLiteral("sport"));
+        if (read.wasApplied)
+            m_dialogs.Message(QStringLiteral("Info.fvl holds no task; the main window keeps \"") +
+                                  read.appliedName +
+                                  QStringLiteral("\" until a task is added and applied."),
+                              MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    // The window's captions, columns and trial belong to a task that is gone: the first task
+    // takes its place as "Switch Tasks" would apply it.
+    m_taskSetup.ChangeSport(0, false);
+    m_services.CloseDataFile();
+    const QString gone = read.wasApplied ? QStringLiteral("The task \"") + read.appliedName +
+                                               QStringLiteral("\" is not in Info.fvl: ")
+                                         : QString();
+    m_dialogs.Message(gone + QStringLiteral("\"") + m_catalogue.Task(0).Name +
+                          QStringLiteral("\" is applied to the main window and the data file "
+                                         "is closed."),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void FrmUserEntered::UpdateFrmUserEntered()
@@ -396,12 +441,10 @@ void FrmUserEntered::UpdateFrmUserEntered()
 
 void FrmUserEntered::PlaceOnScreen()
 {
-    // The outer size is the window's, frame included.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(kOuterSize - frame);
     const QRect screen = m_frmMain->screen()->geometry();
-    move(screen.x() + (screen.width() - kOuterSize.width()) / 2,
-         screen.y() + (screen.height() - kOuterSize.height()) / 5);
+    SetOuterGeometry(this, QRect(screen.x() + (screen.width() - kOuterSize.width()) / 2,
+                                 screen.y() + (screen.height() - kOuterSize.height()) / 5,
+                                 kOuterSize.width(), kOuterSize.height()));
 }
 
 void FrmUserEntered::ClearCriticalOnsetAndLevels()
@@ -706,7 +749,7 @@ void FrmUserEntered::SetPredefinedOutcomes(long value)
 void FrmUserEntered::cmdChangeSport_Click()
 {
     TrapError(QStringLiteral("ErrorCmdChangeSportClick"), [&] {
-        if (m_catalogue.TaskCount() < 1 || lstUserInfo[0]->currentRow() < 0) {
+        if (m_catalogue.TaskCount() < 1) {
             m_dialogs.Message(QStringLiteral("No Task Entered"));
             return;
         }
@@ -733,12 +776,10 @@ void FrmUserEntered::cmdRefresh_Click()
             return;
         for (QListWidget *list : {lstUserInfo[0], lstUserInfo[1], lstUserInfo[2], lstCond})
             Clear(list);
-        ReadInfoFile(m_catalogue, m_paths.G_sAppPathInfoFilename, m_dialogs);
+        ReadCatalogue();
         UpdateFrmUserEntered();
         for (std::size_t k = 0; k < 4; ++k)
             txtCond[k]->clear();
-        if (ClampTaskIndexes(m_catalogue))
-            m_taskSetup.SaveSettings(QStringLiteral("sport"));
     });
 }
 
@@ -767,11 +808,14 @@ void FrmUserEntered::cmdApply_Click()
         CopyConditionsToVariables();
         const InfoFilePaths paths{m_paths.G_sAppPathInfoFilename, m_paths.G_sAppPathInfoBAKFilename,
                                   m_paths.G_sWindowsTempBackupPathInfoFileName};
-        if (const FileResult saved =
-                SaveInfoFile(m_catalogue, paths, int(m_layout.G_lMaxNameLength));
-            !saved)
+        const FileResult saved = SaveInfoFile(m_catalogue, paths, int(m_layout.G_lMaxNameLength));
+        if (!saved) {
             m_dialogs.Message(paths.info + QStringLiteral(" can't be written: ") + saved.reason,
                               MessageButtons::Ok, MessageIcon::Critical);
+            return;
+        }
+        // The file's order is now the catalogue's, and the next start finds the task there.
+        SaveActiveTask(m_catalogue);
     });
 }
 
@@ -824,6 +868,12 @@ bool FrmUserEntered::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (watched == lstUserInfo[c]->viewport())
+                m_rowBeforePress[c] = lstUserInfo[c]->currentRow();
+        }
     }
     if (type == QEvent::MouseButtonPress && watched == lblAccOpt) {
         optCondition[4]->setChecked(true);

@@ -64,6 +64,9 @@ private:
     void PlaceLabelsFrmUserEntered();
     void ConnectControls();
     void Form_Load();
+    // Info.fvl replaces the catalogue; the applied task is followed into it, or, when the file
+    // no longer holds it, the first task is applied and the analyst told.
+    void ReadCatalogue();
     void UpdateFrmUserEntered();
     void ClearCriticalOnsetAndLevels();
     void ShowFirstConditionOptions(long task);
@@ -98,6 +101,7 @@ private:
     TaskManagerServices m_services;
     QWidget *m_frmMain;
     bool m_bClosing = false; // the names are stored: a focus lost on the way out is not a new one
+    std::array<int, 3> m_rowBeforePress{-1, -1, -1};
 
     QLabel *lblTitle = nullptr;
     std::array<QLabel *, 3> lblListBoxes{};

@@ -15,14 +15,14 @@ long FrameCache::capacityFor(const AVFrame *frame) const
     return frames < 4 ? 4 : frames;
 }
 
-std::map<long, FramePtr>::iterator FrameCache::farthestFrom(long position)
+std::map<long, FramePtr>::const_iterator FrameCache::farthestFrom(long position) const
 {
     const auto first = m_frames.begin();
     const auto last = std::prev(m_frames.end());
     return std::labs(first->first - position) > std::labs(last->first - position) ? first : last;
 }
 
-void FrameCache::drop(std::map<long, FramePtr>::iterator frame)
+void FrameCache::drop(std::map<long, FramePtr>::const_iterator frame)
 {
     m_bytes -= FrameBytes(frame->second.get());
     m_frames.erase(frame);
@@ -40,6 +40,15 @@ bool FrameCache::makeRoom(std::size_t incoming, long n, long position)
         drop(farthest);
     }
     return true;
+}
+
+// The frames are of one size, so one frame given up makes room for the next.
+bool FrameCache::wouldKeep(long n, const AVFrame *frame, long position) const
+{
+    if (contains(n) || m_bytes + FrameBytes(frame) <= m_budget)
+        return true;
+    return !m_frames.empty() &&
+           std::labs(n - position) < std::labs(farthestFrom(position)->first - position);
 }
 
 void FrameCache::insert(long n, FramePtr frame, long position)

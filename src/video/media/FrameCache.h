@@ -19,6 +19,9 @@ public:
     bool contains(long n) const { return m_frames.count(n) != 0; }
     const AVFrame *get(long n) const;
     void insert(long n, FramePtr frame, long position);
+    // Whether insert would keep a frame of this size at n: a decode for the cache is wasted
+    // on a frame it would give up at once.
+    bool wouldKeep(long n, const AVFrame *frame, long position) const;
     void clear();
     // A new budget; the frames farthest from the position go until the rest fit in it.
     void setBudget(std::size_t budgetBytes, long position);
@@ -29,8 +32,8 @@ public:
     long capacityFor(const AVFrame *frame) const;
 
 private:
-    std::map<long, FramePtr>::iterator farthestFrom(long position);
-    void drop(std::map<long, FramePtr>::iterator frame);
+    std::map<long, FramePtr>::const_iterator farthestFrom(long position) const;
+    void drop(std::map<long, FramePtr>::const_iterator frame);
     bool makeRoom(std::size_t incoming, long n, long position);
 
     std::size_t m_budget;

@@ -109,10 +109,15 @@ std::size_t DecoderPictureBytes(const AVCodecParameters *stream, int threads)
     return std::size_t(DecoderPictures(stream, threads)) * PictureBytes(stream);
 }
 
+// One more than the cores: a frame thread often waits for rows of the picture it refers to.
+int MostDecoderThreads()
+{
+    return int(std::clamp(std::thread::hardware_concurrency() + 1, 2u, 16u));
+}
+
 int FrameThreads(const AVCodecParameters *stream, std::size_t share)
 {
-    // One more than the cores: a frame thread often waits for rows of the picture it refers to.
-    int threads = int(std::clamp(std::thread::hardware_concurrency() + 1, 2u, 16u));
+    const int threads = MostDecoderThreads();
     const std::size_t picture = PictureBytes(stream);
     if (picture == 0)
         return threads; // the size comes with the first picture: nothing to weigh yet

@@ -21,6 +21,9 @@ int DecoderPictures(const AVCodecParameters *stream, int threads);
 // The most memory those pictures take, estimated from the stream's header.
 std::size_t DecoderPictureBytes(const AVCodecParameters *stream, int threads);
 
+// One thread a core and one more, at most 16: the most threads a decoder is given.
+int MostDecoderThreads();
+
 // The frame threads to decode the stream with: one a core and one more, at most 16, fewer where the
 // pictures they and the stream hold would take more than `share` bytes. Never fewer than two,
 // which still play 4K at 30 frames a second.

@@ -59,7 +59,21 @@ bool MediaGraph::RenderFile(const QString &path, QString *reason)
                 },
                 Qt::QueuedConnection);
         },
-        [this] { QMetaObject::invokeMethod(this, &MediaGraph::IndexGrown, Qt::QueuedConnection); });
+        [this] { QMetaObject::invokeMethod(this, &MediaGraph::IndexGrown, Qt::QueuedConnection); },
+        [this, path](long frame, long last) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, frame, last] {
+                    ReportError(QStringLiteral("Frame %1 of %2 is past its last frame, %3")
+                                    .arg(frame)
+                                    .arg(QDir::toNativeSeparators(path))
+                                    .arg(last));
+                    // Unless a seek since has taken the video elsewhere.
+                    if (m_engine && m_engine->target() == last)
+                        emit frameBeyondEnd(frame, last);
+                },
+                Qt::QueuedConnection);
+        });
     m_engine->SetDisplaySize(m_window->size());
     connect(m_window, &VideoWindow::sizeChanged, this,
             [this](QSize size) { m_engine->SetDisplaySize(size); });

@@ -14,7 +14,8 @@
 // are seconds, frame n standing at n x the frame duration; the frame shown is always the frame
 // the position names. A file whose container keeps no index of its own is shown as soon as its
 // first frames are indexed: the duration and the frame count then grow while the rest is
-// indexed, and no position goes past the frames indexed.
+// indexed. A position past the frames indexed so far is held while the rest is indexed, and
+// shown once it is.
 class MediaGraph : public QObject
 {
     Q_OBJECT
@@ -62,6 +63,9 @@ signals:
     void frameNotDecoded(long frame);
     // More of the file is indexed: the duration and the frame count have grown.
     void durationChanged();
+    // A frame asked for before the file was indexed whole lies past its end: the last frame is
+    // shown, and is the position, in its place.
+    void frameBeyondEnd(long frame, long last);
 
 private:
     void Deliver(long frame, const QImage &picture, unsigned request);

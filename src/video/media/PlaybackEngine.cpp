@@ -25,7 +25,8 @@ constexpr std::size_t kFramesAround = 4;
 
 PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
                                std::shared_ptr<MediaClock> clock, std::size_t cacheBytes,
-                               FrameSink sink, FailureSink failed, GrowthSink grown)
+                               FrameSink sink, FailureSink failed, GrowthSink grown,
+                               PastEndSink pastEnd)
     : m_shownVideoSize(decoder->shownSize())
     , m_frameDuration(decoder->index().frameDuration)
     , m_decoder(std::move(decoder))
@@ -33,6 +34,7 @@ PlaybackEngine::PlaybackEngine(std::unique_ptr<VideoDecoder> decoder,
     , m_sink(std::move(sink))
     , m_failed(std::move(failed))
     , m_grown(std::move(grown))
+    , m_pastEnd(std::move(pastEnd))
     , m_budget(cacheBytes)
     , m_cache(cacheBytes)
 {
@@ -97,7 +99,7 @@ void PlaybackEngine::Failed(long frame, unsigned generation)
 void PlaybackEngine::SetTarget(long frame)
 {
     std::lock_guard lock(m_mutex);
-    m_request.target = std::clamp(frame, 0L, LastFrame());
+    m_request.target = indexing() ? std::max(frame, 0L) : std::clamp(frame, 0L, LastFrame());
     m_request.playFrom = m_request.target;
     m_request.playSince = m_clock->seconds();
     Changed();
@@ -206,8 +208,8 @@ const AVFrame *PlaybackEngine::Obtain(long n, long position, unsigned generation
         if (k == n) {
             m_cache.insert(k, FramePtr(av_frame_clone(frame.get())), position);
             if (!m_cache.contains(n)) {
-                m_shown = std::move(frame); // a budget too small for even this frame
-                return m_shown.get();
+                m_uncached = std::move(frame);
+                return m_uncached.get();
             }
             return m_cache.get(n);
         }
@@ -263,8 +265,10 @@ void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size, unsigned gen
 {
     if (frame != m_shown.get())
         m_shown.reset(av_frame_clone(frame));
-    if (m_shownIndex >= 0 && n != m_shownIndex)
+    if (m_shownIndex >= 0 && n != m_shownIndex) {
         m_direction = n == m_shownIndex - 1 ? -1 : 1;
+        m_stepping = std::labs(n - m_shownIndex) == 1;
+    }
     m_shownIndex = n;
     m_shownSize = size;
     if (size != m_picturesSize) {
@@ -296,6 +300,8 @@ bool PlaybackEngine::PrepareNeighbours(long position)
 PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned generation)
 {
     const long n = request.target;
+    if (n >= m_decoder->index().count())
+        return PastTheIndex(n, generation);
     if (n != m_shownIndex || request.size != m_shownSize) {
         const bool jump = m_shownIndex >= 0 && std::labs(n - m_shownIndex) > 1;
         const AVFrame *frame = n == m_shownIndex && m_shown ? m_shown.get()
@@ -314,18 +320,46 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
     return Prefetch(n, generation);
 }
 
-// The frame the cache is kept around: the position, or, while the steps go back, a frame behind
-// it, so that the cache holds mostly the frames still to come on that way.
-long PlaybackEngine::CacheCentre(long position) const
+// A frame not indexed yet: the engine waits for the index to reach it, with the frame before
+// left on the screen. Once the whole file is indexed without it, the last frame takes its place
+// and the end is told.
+PlaybackEngine::Step PlaybackEngine::PastTheIndex(long n, unsigned generation)
 {
-    if (m_direction > 0 || !m_shown)
-        return position;
-    return position - std::max(0L, m_cache.capacityFor(m_shown.get()) / 2 - 3);
+    if (m_decoder->indexing())
+        return Step::Idle;
+    // The scan may have ended since the index in use was taken.
+    m_decoder->TakeLatestIndex();
+    const long last = m_decoder->index().count() - 1;
+    if (n <= last)
+        return Step::Busy;
+    {
+        std::lock_guard lock(m_mutex);
+        if (generation != m_generation)
+            return Step::Busy;
+        m_request.target = last;
+        m_request.playFrom = last;
+    }
+    if (m_pastEnd)
+        m_pastEnd(n, last);
+    return Step::Busy;
 }
 
-// One piece of the work that makes the next steps instant: the next two frames, then the
-// frames before the position (which need a decode from an earlier keyframe), then, unless the
-// steps go back, more ahead.
+// The frame the cache is kept around: the position after a jump; while the steps go one way,
+// a frame on that way, so that the cache holds mostly the frames still to come and gives up
+// those passed first.
+long PlaybackEngine::CacheCentre(long position) const
+{
+    if (!m_shown || !m_stepping)
+        return position;
+    const long lean = m_cache.capacityFor(m_shown.get()) / 2 - 3;
+    return m_direction < 0 ? position - std::max(0L, lean) : position + std::max(2L, lean);
+}
+
+// One piece of the work that makes the next steps instant: the next two frames; after a jump or
+// while the steps go back, the frame before (which needs a decode from an earlier keyframe,
+// unless the seek brought it); then, unless the steps go back, more ahead. While the steps go
+// forward, nothing behind the position is decoded: that would send the decoder back to a
+// keyframe and make the next step wait for it. Only frames the cache keeps are decoded.
 // At frame 0, with nothing before it, the cache is filled all the way ahead: that also grows
 // the decoder's buffers to what the cache holds while nobody waits, so the first seek pays no
 // fresh memory.
@@ -335,30 +369,32 @@ PlaybackEngine::Step PlaybackEngine::Prefetch(long position, unsigned generation
         return Step::Idle;
     if (std::chrono::steady_clock::now() < m_settledAt)
         return Step::Tick;
+    if (PrepareNeighbours(position))
+        return Step::Busy;
     const long capacity = m_cache.capacityFor(m_shown.get());
-    // While the steps go back, the frames behind come with the decode of the one before.
-    const bool back = m_direction < 0;
-    const long ahead = std::max(2L, position == 0 ? capacity - 4 : capacity / 2 - 2);
+    const long centre = CacheCentre(position);
     const long last = m_decoder->index().count() - 1;
+    // The first frame of the range not in the cache, where the cache would keep it.
     auto missing = [&](long from, long to) {
-        for (long k = from; k <= to; ++k) {
-            if (k >= 0 && k <= last && !m_cache.contains(k))
-                return k;
+        for (long k = std::max(from, 0L); k <= std::min(to, last); ++k) {
+            if (!m_cache.contains(k))
+                return m_cache.wouldKeep(k, m_shown.get(), centre) ? k : -1L;
         }
         return -1L;
     };
-    if (PrepareNeighbours(position))
-        return Step::Busy;
+    const bool back = m_direction < 0;
     long wanted = missing(position + 1, position + 2);
-    if (wanted < 0 && position > 0 && !m_cache.contains(position - 1))
-        wanted = position - 1;
-    if (wanted < 0 && !back)
-        wanted = missing(position + 3, position + ahead);
+    if (wanted < 0 && (back || !m_stepping))
+        wanted = missing(position - 1, position - 1);
+    if (wanted < 0 && !back) {
+        const long ahead = position == 0 || m_stepping ? capacity - 4 : capacity / 2 - 2;
+        wanted = missing(position + 3, position + std::max(2L, ahead));
+    }
     if (wanted < 0)
         return Step::Idle;
-    if (!Obtain(wanted, CacheCentre(position), generation))
+    if (!Obtain(wanted, centre, generation))
         return generation == m_generation ? Step::Idle : Step::Busy;
-    // A frame the budget has no room for is not asked for again.
+    // A frame the budget has no room for after all is not asked for again.
     return m_cache.contains(wanted) ? Step::Busy : Step::Idle;
 }
 
@@ -374,7 +410,11 @@ long PlaybackEngine::ClockFrame(const Request &request, double now) const
 PlaybackEngine::Step PlaybackEngine::Playing(const Request &request, unsigned generation)
 {
     const long last = m_decoder->index().count() - 1;
-    const long n = std::clamp(ClockFrame(request, m_clock->seconds()), 0L, last);
+    const long due = ClockFrame(request, m_clock->seconds());
+    // A play begun past the frames indexed so far waits for them, as a seek there does.
+    if (request.playFrom > last && m_decoder->indexing())
+        return Step::Tick;
+    const long n = std::clamp(due, 0L, last);
     if (n != m_shownIndex || request.size != m_shownSize) {
         if (const AVFrame *frame = Obtain(n, n, generation))
             Show(n, frame, request.size, generation);

@@ -35,6 +35,9 @@ public:
     using FailureSink = std::function<void(long frame, unsigned request)>;
     // Told, on the indexing thread, that a larger index of the file is ready.
     using GrowthSink = std::function<void()>;
+    // Told, on the engine's thread, that a frame asked for lies past the end of the file once it
+    // is indexed whole: the last frame is the target in its place.
+    using PastEndSink = std::function<void(long frame, long last)>;
 
     static constexpr std::size_t kDefaultCacheBytes = 256u << 20;
     // The part of the budget the decoder's own pictures may take (VideoDecoder::Open).
@@ -42,7 +45,7 @@ public:
 
     PlaybackEngine(std::unique_ptr<VideoDecoder> decoder, std::shared_ptr<MediaClock> clock,
                    std::size_t cacheBytes, FrameSink sink, FailureSink failed,
-                   GrowthSink grown = {});
+                   GrowthSink grown = {}, PastEndSink pastEnd = {});
     ~PlaybackEngine();
 
     // The newest index of the file, for any thread.
@@ -51,6 +54,7 @@ public:
     bool indexing() const { return m_decoder->indexing(); }
     QSize shownSize() const { return m_shownVideoSize; }
 
+    // A frame past those indexed so far is waited for while the rest of the file is indexed.
     void SetTarget(long frame);
     long target() const;
     // The newest request: a request a sink was told of is no longer served once this moved on.
@@ -82,6 +86,7 @@ private:
 
     void Work();
     Step Paused(const Request &request, unsigned generation);
+    Step PastTheIndex(long n, unsigned generation);
     Step Playing(const Request &request, unsigned generation);
     long ClockFrame(const Request &request, double now) const;
     Step Prefetch(long position, unsigned generation);
@@ -105,6 +110,7 @@ private:
     FrameSink m_sink;
     FailureSink m_failed;
     GrowthSink m_grown;
+    PastEndSink m_pastEnd;
     const std::size_t m_budget;
 
     mutable std::mutex m_mutex;
@@ -125,9 +131,11 @@ private:
     // then only hands over a picture.
     std::map<long, QImage> m_pictures;
     QSize m_picturesSize;
-    // Of the last step, a jump counting as forward: that neighbour is prepared first, and the
-    // cache leans that way.
+    // Of the last step, a jump counting as forward: that neighbour is prepared first. While the
+    // steps go one frame at a time, the cache leans their way.
     long m_direction = 1;
+    bool m_stepping = false;
+    FramePtr m_uncached; // a frame asked for that the budget has no room for, until shown
     std::chrono::steady_clock::time_point m_settledAt; // the cache is filled from then on
     std::atomic<long> m_decoded{0};
     std::atomic<std::size_t> m_convertedBytes{0};

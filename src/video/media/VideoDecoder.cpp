@@ -2,6 +2,7 @@
 
 #include "FrameThreads.h"
 #include "VideoDemuxer.h"
+#include "Wavefronts.h"
 
 extern "C" {
 #include <libavutil/display.h>
@@ -53,11 +54,14 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const QString &path, QString *r
 
     const AVCodecParameters *stream = format->streams[decoder->m_stream]->codecpar;
     const int threads = FrameThreads(stream, pictureShare);
+    // Where the share holds fewer frame threads than there are cores, a stream coded in
+    // wavefronts decodes each picture on all of them instead.
+    const bool inRows = threads < MostDecoderThreads() && CodedInWavefronts(stream);
     auto openCodec = [&](CodecContextPtr &context) {
         context.reset(avcodec_alloc_context3(codec));
         avcodec_parameters_to_context(context.get(), stream);
-        context->thread_count = threads;
-        context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+        context->thread_count = inRows ? MostDecoderThreads() : threads;
+        context->thread_type = inRows ? FF_THREAD_SLICE : FF_THREAD_FRAME | FF_THREAD_SLICE;
         decoder->m_buffers.AttachTo(context.get());
         return avcodec_open2(context.get(), codec, nullptr);
     };
@@ -183,7 +187,9 @@ void VideoDecoder::Restart()
 
 bool VideoDecoder::Seek(long n, bool fast, long drainAfter)
 {
-    m_skipBefore = fast && m_canSkip ? n : -1;
+    // The frame before n comes out too: a step back from a frame sought then costs no decode
+    // from the keyframe.
+    m_skipBefore = fast && m_canSkip ? n - 1 : -1;
     m_drainAfter = drainAfter;
     const long start = m_index->startFrame[std::size_t(n)];
     const long target = m_index->startPacket[std::size_t(n)];

@@ -62,7 +62,7 @@ public:
     void KeepPictureMemory(std::size_t bytes) { m_buffers.Keep(bytes); }
 
     // Starts decoding again at the keyframe that frame n is decoded from. With fast set, the
-    // pictures shown before n that no other picture refers to are not decoded at all: the
+    // pictures shown before n - 1 that no other picture refers to are not decoded at all: the
     // way to n is shorter, but they don't come out.
     bool SeekToFrame(long n, bool fast = false) { return Seek(n, fast, -1); }
     // The next frame in presentation order, with its index; -1 at the end or on failure.

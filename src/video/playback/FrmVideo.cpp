@@ -1,5 +1,6 @@
 #include "FrmVideo.h"
 
+#include "OuterGeometry.h"
 #include "Rounding.h"
 #include "VideoWindow.h"
 
@@ -28,22 +29,31 @@ void FrmVideo::Form_Load(VideoWindow *gaze, VideoWindow *motor, QWidget *frmMain
             window->SetOwner(this);
     }
     const QRect screen = frmMain->screen()->geometry();
-    resize(970, 548);
-    move(0, screen.height() - height() - 33);
+    SetOuterGeometry(this, QRect(0, screen.height() - 548 - 33, 970, 548));
     ArrangeVideoWindows();
-    if (frmResults)
-        frmResults->resize(frmResults->width(), y());
-    frmMain->move(width(), y() + 35);
-    if (screen.width() - width() <= width())
-        frmMain->move(screen.width() - frmMain->frameGeometry().width(), frmMain->y());
+    const QRect outer = OuterRect(this);
+    if (frmResults) {
+        const QRect results = OuterRect(frmResults);
+        SetOuterGeometry(frmResults, QRect(results.topLeft(), QSize(results.width(), outer.top())));
+    }
+    // Against this window's right edge while the screen has room for that, else against the
+    // screen's right edge over this window.
+    const int left = screen.width() - outer.width() > outer.width()
+                         ? outer.width()
+                         : screen.width() - OuterRect(frmMain).width();
+    MoveOuter(frmMain, QPoint(left, outer.top() + 35));
     if (frmChooseLocation)
-        frmChooseLocation->move(frmChooseLocation->x(), frmMain->y() - 30);
+        MoveOuter(frmChooseLocation,
+                  QPoint(OuterRect(frmChooseLocation).left(), OuterRect(frmMain).top() - 30),
+                  MainWindowAndTitleBars(frmChooseLocation, frmMain));
 }
 
 void FrmVideo::ArrangeVideoWindows()
 {
-    const int half = int(RoundHalfEven(width() / 2.0));
-    const int videoHeight = int(RoundHalfEven(height() - 34.0));
+    // The halves are of the window's outer size, its frame included.
+    const QSize outer = OuterRect(this).size();
+    const int half = int(RoundHalfEven(outer.width() / 2.0));
+    const int videoHeight = int(RoundHalfEven(outer.height() - 34.0));
     for (VideoWindow *window : {m_gaze.data(), m_motor.data()}) {
         if (!window)
             continue;

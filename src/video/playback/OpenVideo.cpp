@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorLog.h"
+#include "FrameConversion.h"
 #include "FrmVideo.h"
 #include "NumberText.h"
 #include "OuterGeometry.h"
@@ -10,6 +11,7 @@
 #include "TimecodeFormat.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,20 +26,24 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The usual kinds first, then every other kind the engine plays, for a camera's files too.
 const QString kVideoFilter =
-    QStringLiteral("Video Files (*.avi;*.mp4;*.wmv;*.mov;*.qt)|*.avi;*.mp4;*.wmv;*.mov;*.qt");
+    QStringLiteral("Video Files (*.avi;*.mp4;*.wmv;*.mov;*.qt)|*.avi;*.mp4;*.wmv;*.mov;*.qt|"
+                   "Camera and Broadcast Streams|*.mts;*.m2ts;*.m2t;*.ts|"
+                   "MPEG Program Streams|*.mpg;*.mpeg;*.vob|"
+                   "Matroska and WebM|*.mkv;*.webm|"
+                   "DV|*.dv;*.dif|"
+                   "MPEG-4 and 3GPP|*.m4v;*.3gp;*.3g2|"
+                   "Windows Media|*.asf|"
+                   "Flash Video|*.flv|"
+                   "Ogg Video|*.ogv|"
+                   "All files|*");
 constexpr long kBarCap = 32767;
 
 QString MissingFileMessage(const QString &path)
 {
     return QStringLiteral("The file: ") + kCrLf + kCrLf + path + kCrLf + kCrLf +
            QStringLiteral("does not exist. Please check filename and spelling.");
-}
-
-// The window's own geometry as the arrangement reads it: its outer rectangle.
-QRect Outer(const QWidget *window)
-{
-    return window->frameGeometry();
 }
 
 } // namespace
@@ -139,8 +145,11 @@ bool VideoPlayback::OpenVideoDialog(long which)
         break;
     }
     *role.path = ReadSetting(role.key);
-    const QString chosen =
-        m_dialogs.OpenFileName({role.caption, QString(), *role.path, kVideoFilter});
+    // A role without a file yet starts where the program keeps its videos, the game's among them.
+    const QString folder = role.path->isEmpty()
+                               ? QDir(m_paths.G_sAppPath).filePath(QStringLiteral("Media"))
+                               : QString();
+    const QString chosen = m_dialogs.OpenFileName({role.caption, folder, *role.path, kVideoFilter});
     if (chosen.isEmpty()) {
         // A cancelled browse of the two-video dialog keeps its mode: the dialog stays open for
         // another try.
@@ -175,6 +184,18 @@ void VideoPlayback::FailOpen(const QString &path, const QString &stage, const QS
     ReportError(QStringLiteral("Error OpenVideo  number: 0. ") + reason +
                 QStringLiteral(". More: ") + stage + QStringLiteral(". ") + path +
                 QStringLiteral(". "));
+    // The advice to convert is for a file that is there and can't be decoded, not for one
+    // that was never tried.
+    if (path.isEmpty()) {
+        m_dialogs.Message(QStringLiteral("Fovelle Software cannot open video: no video was "
+                                         "chosen."));
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        m_dialogs.Message(QStringLiteral("Fovelle Software cannot open video: ") + kCrLf + path +
+                          QStringLiteral(". ") + kCrLf + reason + QLatin1Char('.'));
+        return;
+    }
     m_dialogs.Message(QStringLiteral("Fovelle Software cannot open video: ") + kCrLf + path +
                       QStringLiteral(". ") + kCrLf +
                       QStringLiteral("Convert to \".avi\" format using common codec such as DV "
@@ -208,7 +229,7 @@ void VideoPlayback::OpenVideo(long which)
 
     QString reason;
     if (which != 1 && !m_video.G_bOpenMultipleMovies) {
-        FailOpen(path, QString(), QStringLiteral("no video was chosen"));
+        FailOpen(QString(), QString(), QStringLiteral("no video was chosen"));
         return;
     }
     if (!BuildGraph(m_video.m_objMediaControl, path, &reason)) {
@@ -220,11 +241,13 @@ void VideoPlayback::OpenVideo(long which)
     m_barFrames = 0;
     connect(&video1, &MediaGraph::frameNotDecoded, this, &VideoPlayback::FrameNotDecoded);
     connect(&video1, &MediaGraph::durationChanged, this, &VideoPlayback::VideoLengthChanged);
+    connect(&video1, &MediaGraph::frameBeyondEnd, this, &VideoPlayback::FrameBeyondEnd);
     if (m_video.G_lState == 3)
         video1.window()->SetCaption(QStringLiteral("Virerarivoz UZ"));
     if (pair) {
         if (!BuildGraph(m_video.m_objMediaControl2, motorPath, &reason)) {
-            FailOpen(path, QStringLiteral("Motor Video"), reason);
+            // The file that failed is named, not the gaze video that opened.
+            FailOpen(motorPath, QStringLiteral("Motor Video"), reason);
             return;
         }
         MediaGraph &video2 = *m_video.m_objMediaControl2;
@@ -274,9 +297,9 @@ void VideoPlayback::OpenVideo(long which)
         }
         VideoRegularSize(4);
         const QRect screen = m_controls.frmMain->screen()->geometry();
-        const QRect main = Outer(m_controls.frmMain);
-        m_controls.frmMain->move(int((screen.width() - main.width()) / 6.0),
-                                 int((screen.height() - main.height()) / 1.5));
+        const QRect main = OuterRect(m_controls.frmMain);
+        MoveOuter(m_controls.frmMain, QPoint(int((screen.width() - main.width()) / 6.0),
+                                             int((screen.height() - main.height()) / 1.5)));
         m_controls.txtSession->setVisible(true);
         break;
     }
@@ -328,13 +351,41 @@ void VideoPlayback::SetPositionBarRange()
                                          "seconds)"));
 }
 
-// More of video 1 is indexed: its length and the bar grow with it.
+// More of video 1 is indexed: its length and the bar grow with it, and a position sought past
+// the frames indexed before is on the bar once they reach it.
 void VideoPlayback::VideoLengthChanged()
 {
     if (!m_video.m_objMediaControl)
         return;
-    m_video.m_dDuration = RoundHalfEven(m_video.m_objMediaControl->Duration(), 2);
+    MediaGraph &video1 = *m_video.m_objMediaControl;
+    m_video.m_dDuration = RoundHalfEven(video1.Duration(), 2);
     SetPositionBarRange();
+    const double frameDuration = video1.AvgTimePerFrame();
+    QScrollBar *bar = m_controls.HScroll1;
+    const long frame =
+        frameDuration > 0 ? RoundToLong(video1.CurrentPosition() / frameDuration) : 0;
+    if (!video1.Running() && frame > bar->value() && frame <= bar->maximum())
+        bar->setValue(int(frame));
+}
+
+// A frame sought before video 1 was indexed whole is past its end: the video stands on its last
+// frame, and the position, the bar and the labels name that frame.
+void VideoPlayback::FrameBeyondEnd(long frame, long last)
+{
+    MediaGraph *video1 = m_video.m_objMediaControl.get();
+    if (!video1)
+        return;
+    const double frameDuration = video1->AvgTimePerFrame();
+    ConvertSecondsToFrames(m_video, 1, video1->CurrentPosition(), frameDuration);
+    QScrollBar *bar = m_controls.HScroll1;
+    if (last <= bar->maximum())
+        bar->setValue(int(last));
+    Timer1_Timer();
+    m_dialogs.Message(QStringLiteral("Frame ") + WholeToText(frame) +
+                          QStringLiteral(" is past the end of the video: it stands on its last "
+                                         "frame, ") +
+                          WholeToText(last) + QStringLiteral("."),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void VideoPlayback::ShowFrameRateClass()
@@ -386,27 +437,30 @@ void VideoPlayback::ArrangeWindows()
     const QRect screen = main->screen()->geometry();
     const int Sw = screen.width();
     const int Sh = screen.height();
-    const int Mw = Outer(main).width();
-    const int Mh = Outer(main).height();
+    const int Mw = OuterRect(main).width();
+    const int Mh = OuterRect(main).height();
     QWidget *results = m_services.frmResults ? m_services.frmResults() : nullptr;
     QWidget *chooser = m_services.frmChooseLocation ? m_services.frmChooseLocation() : nullptr;
-    const int Rt = results ? Outer(results).y() : 0;
-    int Rh = results ? Outer(results).height() : 0;
-    const int Cw = chooser ? Outer(chooser).width() : 0;
+    const int Rt = results ? OuterRect(results).y() : 0;
+    int Rh = results ? OuterRect(results).height() : 0;
+    const int Cw = chooser ? OuterRect(chooser).width() : 0;
     const int Vw = window->Width();
     const int Vh = window->Height();
 
     // The main window's top stays on the screen, its title bar included, on a small screen too.
     const int T = std::max(screen.y(), Sh - Mh - 34);
     if (m_video.G_bFirstVideoOpen) {
-        main->move(Sw - Mw, T);
+        MoveOuter(main, QPoint(Sw - Mw, T));
         Rh = T;
         if (results && results->windowState() == Qt::WindowNoState)
-            SetOuterGeometry(results, QRect(Outer(results).topLeft(),
-                                            QSize(Outer(results).width(), std::max(T, 225))));
+            SetOuterGeometry(results, QRect(OuterRect(results).topLeft(),
+                                            QSize(OuterRect(results).width(), std::max(T, 225))));
         m_video.G_bFirstVideoOpen = false;
+        // Where a small screen makes the data log reach over the main window, the main
+        // window's controls stay on top.
+        main->raise();
     }
-    const int Ml = Outer(main).x();
+    const int Ml = OuterRect(main).x();
     // The video goes left of the main window and never over it: its size is capped to the room
     // there, down to the screen's bottom, the picture's aspect kept.
     const QRect room(screen.x(), T, std::max(1, Ml - screen.x()),
@@ -422,7 +476,7 @@ void VideoPlayback::ArrangeWindows()
     // The screen's own pixels decide, whatever the scale the desktop draws at.
     if (Sh * main->screen()->devicePixelRatio() < 768)
         m_dialogs.Message(QStringLiteral("Best viewed at 1024 x 768 pixels or larger."));
-    m_chooser.G_lChooseLocationTop = T >= Rt + Rh ? Outer(main).y() : Rt + Rh;
+    m_chooser.G_lChooseLocationTop = T >= Rt + Rh ? OuterRect(main).y() : Rt + Rh;
     m_chooser.G_lChooseLocationLeft = Ml + Mw < Sw ? Ml + Mw : Ml - Cw;
     m_chooser.G_bRestoreChooseLocation = true;
 }

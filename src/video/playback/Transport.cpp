@@ -30,6 +30,10 @@ void VideoPlayback::FocusPositionBar()
 
 void VideoPlayback::Play()
 {
+    // A game that can't start plays nothing: the next Enter would pause a video no one meant to
+    // play.
+    if (m_video.G_bGameON && m_services.GameMayStart && !m_services.GameMayStart())
+        return;
     auto restartAtEnd = [&](MediaGraph &graph) {
         if (RoundHalfEven(graph.CurrentPosition()) == RoundHalfEven(m_video.m_dDuration))
             graph.SetCurrentPosition(m_video.m_dStartPosition);

@@ -33,6 +33,8 @@ struct VideoPlaybackServices
     std::function<void()> ShowRunningTimecode; // the running-timecode procedure of the format
     std::function<void()> lblPositionFrames_Change;
     std::function<QString()> GazeResults; // the selected gaze's result boxes, for the caption
+    // Whether the game can start its session, the analyst told why when it can't.
+    std::function<bool()> GameMayStart;
     std::function<void()> GameLoop;
 };
 
@@ -85,6 +87,7 @@ public:
 private:
     bool MayDropTrial();
     void FrameNotDecoded(long frame);
+    void FrameBeyondEnd(long frame, long last);
     void VideoLengthChanged();
     void SetPositionBarRange();
     bool BuildGraph(std::unique_ptr<MediaGraph> &graph, const QString &path, QString *reason);

@@ -1,6 +1,7 @@
 #include "VideoPlayback.h"
 
 #include "FrmVideo.h"
+#include "OuterGeometry.h"
 #include "Rounding.h"
 
 #include <QAction>
@@ -17,27 +18,26 @@ void VideoPlayback::VideoRegularSize(int size)
             return;
         VideoWindow *window = m_video.m_objMediaControl->window();
         if (size == 4) {
-            const QSize ideal = window->GetMaxIdealImageSize();
-            window->SetWindowPosition(0, 0, ideal.width(), ideal.height());
+            SetOuterGeometry(window, QRect(QPoint(0, 0), window->GetMaxIdealImageSize()));
         } else {
             const QSize wanted =
                 size == 1   ? QSize(640, 480)
                 : size == 2 ? QSize(720, 480)
                             : QSize(int(RoundHalfEven(720 * 1.5)), int(RoundHalfEven(480 * 1.5)));
             const int top = int(RoundHalfEven(screen.height() - wanted.height() - 35.0));
-            window->SetWindowPosition(0, top, wanted.width(), wanted.height());
+            SetOuterGeometry(window, QRect(QPoint(0, top), wanted));
         }
     } else {
         FrmVideo *pair = m_frmVideo;
         if (!pair || !pair->isVisible() || size == 4)
             return;
         if (size == 3) {
-            pair->move(0, 0);
-            pair->resize(screen.size());
+            SetOuterGeometry(pair, screen);
         } else {
             const double scale = size == 1 ? 1 : 1.5;
-            pair->resize(int(720 * scale), int(480 * scale));
-            pair->move(0, screen.height() - pair->height() - 35);
+            const QSize wanted(int(720 * scale), int(480 * scale));
+            SetOuterGeometry(pair,
+                             QRect(QPoint(0, screen.height() - wanted.height() - 35), wanted));
         }
     }
     for (int i = 0; i < 4; ++i)

@@ -52,6 +52,21 @@ const QString kOffsetMessage = QStringLiteral("The offset must be a whole number
                                WholeToText(-kMaxSyncOffset) + QStringLiteral(" to ") +
                                WholeToText(kMaxSyncOffset) + QLatin1Char('.');
 
+// A pair opens only with both videos: the one missing is named, not a file never tried.
+QString NotChosenMessage(bool gazeMissing, bool motorMissing)
+{
+    if (gazeMissing && motorMissing)
+        return QStringLiteral("The gaze video and the motor video are not chosen yet. Choose "
+                              "each with its Browse button.");
+    if (gazeMissing)
+        return QStringLiteral("The gaze video is not chosen yet. Choose it with its Browse "
+                              "button.");
+    if (motorMissing)
+        return QStringLiteral("The motor video is not chosen yet. Choose it with its Browse "
+                              "button.");
+    return QString();
+}
+
 } // namespace
 
 FrmOpenMultipleVideos::FrmOpenMultipleVideos(VideoState &video, TimecodeState &timecode,
@@ -79,10 +94,13 @@ FrmOpenMultipleVideos::FrmOpenMultipleVideos(VideoState &video, TimecodeState &t
     // always the pair that opens.
     txtGazeVideo->setReadOnly(true);
     txtMotorVideo->setReadOnly(true);
+    txtGazeVideo->setPlaceholderText(QStringLiteral("No gaze video chosen: Browse... chooses it"));
+    txtMotorVideo->setPlaceholderText(
+        QStringLiteral("No motor video chosen: Browse... chooses it"));
     txtGazeVideo->setMinimumWidth(420);
     cmdBrowseGaze->setText(QStringLiteral("Browse..."));
     cmdBrowseMotor->setText(QStringLiteral("Browse..."));
-    cmdOpen->setText(QStringLiteral("Open"));
+    cmdOpen->setText(QStringLiteral("&Open"));
     cmdOpen->setDefault(true);
     cmdCancel->setText(QStringLiteral("Cancel"));
 
@@ -186,6 +204,16 @@ void FrmOpenMultipleVideos::lstRecent_Click(QListWidgetItem *item)
 
 void FrmOpenMultipleVideos::cmdOpen_Click()
 {
+    if (const QString missing = NotChosenMessage(m_video.G_sMediaWithPathDYAgazeUSER.isEmpty(),
+                                                 m_video.G_sMediaWithPathDYAmotorUSER.isEmpty());
+        !missing.isEmpty()) {
+        m_dialogs.Message(missing, MessageButtons::Ok, MessageIcon::Exclamation);
+        // The message box hands the focus back to the main window: the choice is made here.
+        activateWindow();
+        (m_video.G_sMediaWithPathDYAgazeUSER.isEmpty() ? cmdBrowseGaze : cmdBrowseMotor)
+            ->setFocus();
+        return;
+    }
     const QString typed = txtOffset->text().trimmed();
     const std::optional<long> offset = typed.isEmpty() ? 0L : SyncOffsetFromText(typed);
     if (!offset) {

@@ -96,6 +96,9 @@ TEST(ExportReader, CountsOtherGazesExactlyAndRoundsTheirRunningTotal)
          1},
         // A duration that is no number adds nothing, but the gaze counts.
         {{{"Other", "", "0", "10", "x"}}, "0", 1, 0, 1},
+        // Nor does one no duration can be: their sum would not even be a number.
+        {{{"Other", "", "0", "10", "1e308"}, {"Other", "", "10", "20", "1e308"}}, "0", 2, 0, 2},
+        {{{"Other", "", "0", "10", "3000000000"}}, "0", 1, 0, 1},
     };
     for (const auto &c : cases) {
         TrialCells t;
@@ -107,6 +110,30 @@ TEST(ExportReader, CountsOtherGazesExactlyAndRoundsTheirRunningTotal)
         EXPECT_EQ(state.G_lOtherTotalMs[1], c.totalMs);
         EXPECT_EQ(state.G_tFileTrials[1].Gaze.count(), c.nG);
     }
+}
+
+// A duration cell beyond the whole numbers' range reads as none: as a single it was infinite,
+// and the phase search rounded it to a whole number it has no value for.
+TEST(ExportReader, ADurationNoTrialCanLastReadsAsNone)
+{
+    const ExportSettings s = SettingsFor(kReverseOrder, kPhases);
+    for (const char *cell : {"1e300", "-1e39", "7777777777777777777777400", "2147483648"}) {
+        SCOPED_TRACE(cell);
+        TrialCells t;
+        t.gazeCount = "1";
+        t.phases = {{"Backswing", "0", "400", cell}};
+        t.gazes = {{"Fixation", "Ball", "0", "200", cell}};
+        const ExportState state = Read({HeaderFields(s, 1), Fields(t)}, s);
+        EXPECT_EQ(state.G_tFileTrials[1].Motor[1].sngDur, 0.0f);
+        EXPECT_EQ(state.G_tFileTrials[1].Gaze[1].sngDur, 0.0f);
+    }
+    TrialCells t;
+    t.gazeCount = "1";
+    t.phases = {{"Backswing", "0", "400", "2147483647"}};
+    t.gazes = {{"Fixation", "Ball", "0", "200", "33.5"}};
+    const ExportState state = Read({HeaderFields(s, 1), Fields(t)}, s);
+    EXPECT_EQ(state.G_tFileTrials[1].Motor[1].sngDur, 2147483647.0f);
+    EXPECT_EQ(state.G_tFileTrials[1].Gaze[1].sngDur, 33.5f);
 }
 
 TEST(ExportReader, AGolfRowKeepsItsDwell)

@@ -116,3 +116,30 @@ TEST_F(Devices, TheMouseTogglesAndItsStopLeavesThePhaseListHidden)
     EXPECT_FALSE(PhasesShown());
     EXPECT_FALSE(game.G_bMouseDeviceCreated);
 }
+
+// SDL's virtual joystick is unplugged while the game waits for its start: the game mode ends at
+// once and the analyst is told; plugged in again it starts as before.
+TEST_F(Devices, AnUnpluggedJoystickIsToldAndStartsAgainOncePluggedIn)
+{
+    for (int plug = 0; plug < 2; ++plug) {
+        SCOPED_TRACE(plug);
+        const int index = PlugVirtualJoystick();
+        ASSERT_GE(index, 0) << SDL_GetError();
+        dialogs.clear();
+        devices.mAcquireOrPollJoystick();
+        ASSERT_TRUE(devices.DeviceStarted()) << dialogs.messageTexts().join("; ").toStdString();
+        ASSERT_TRUE(G_bGameON);
+        SDL_JoystickDetachVirtual(index);
+        EXPECT_TRUE(WaitUntil([this] { return !G_bGameON; }));
+        EXPECT_FALSE(devices.DeviceStarted());
+        EXPECT_FALSE(game.G_bJoystickAcquired);
+        EXPECT_EQ(devices.device(), nullptr);
+        EXPECT_FALSE(scene.pbSurface()->isVisibleTo(&main));
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("The joystick ("))
+            << dialogs.messageTexts()[0].toStdString();
+        EXPECT_TRUE(dialogs.messageTexts()[0].contains("was lost: the game is stopped."))
+            << dialogs.messageTexts()[0].toStdString();
+        EXPECT_TRUE(game.lostDevice.isEmpty());
+    }
+}

@@ -2,6 +2,8 @@
 #include "GameSessionFixture.h"
 #include "QStringPrinter.h"
 
+#include <SDL.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -123,4 +125,70 @@ TEST_F(Options, TheTestDisplayShowsTheHighestButtonAndKeepsIt)
     d->ShowTest(PollTestView(JoystickState{}));
     EXPECT_EQ(d->lbl2->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(d->lblJoy[9]->text(), "size: 52");
+}
+
+// SDL's virtual joystick moves the test's indicator from the box's corner, 233 pixels for a
+// whole axis, by its events and by the poll alike.
+TEST_F(Options, TheIndicatorFollowsTheStick)
+{
+    const int index = PlugVirtualJoystick();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    FrmJoy *d = Open();
+    devices.callback().ShowJoystickTest = [d](const JoystickState &state) {
+        d->ShowTest(EventTestView(state));
+    };
+    pollTest = [d](const JoystickState &state) {
+        d->ShowTest(PollTestView(state));
+    };
+    struct Case
+    {
+        Sint16 x, y; // SDL's axes, -32768 to 32767
+        QPoint moved;
+    };
+    const Case cases[] = {{32767, 0, {233, 117}}, {-32768, 32767, {0, 233}}, {0, -32768, {117, 0}}};
+    for (const bool poll : {false, true}) {
+        SCOPED_TRACE(poll ? "poll" : "events");
+        d->chk1[0]->setChecked(!poll);
+        d->chk1[1]->setChecked(false);
+        d->cmdAcquire[0]->click();
+        ASSERT_TRUE(game.G_bJoystickAcquired) << dialogs.messageTexts().join("; ").toStdString();
+        SDL_Joystick *stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        ASSERT_TRUE(stick);
+        for (const Case &c : cases) {
+            SDL_JoystickSetVirtualAxis(stick, 0, c.x);
+            SDL_JoystickSetVirtualAxis(stick, 1, c.y);
+            const QPoint expected = d->pb1->pos() + c.moved;
+            EXPECT_TRUE(WaitUntil([&] { return d->lbl2->pos() == expected; }))
+                << c.x << ", " << c.y << ": " << d->lbl2->x() << ", " << d->lbl2->y();
+        }
+        d->cmdAcquire[1]->click();
+        EXPECT_FALSE(game.G_bJoystickAcquired);
+    }
+    SDL_JoystickDetachVirtual(index);
+}
+
+// The joystick of the test is unplugged: the analyst is told once, and neither End nor closing
+// the dialog starts a joystick again.
+TEST_F(Options, AnUnpluggedTestJoystickIsNotStartedAgainByEnd)
+{
+    const int index = PlugVirtualJoystick();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    FrmJoy *d = Open();
+    d->chk1[1]->setChecked(false);
+    d->cmdAcquire[0]->click();
+    ASSERT_TRUE(game.G_bJoystickAcquired);
+    SDL_JoystickDetachVirtual(index);
+    ASSERT_TRUE(WaitUntil([this] { return !game.G_bJoystickAcquired; }));
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+
+    // Plugged in again before End: End still only resets the dialog.
+    const int again = PlugVirtualJoystick();
+    d->cmdAcquire[1]->click();
+    EXPECT_FALSE(game.G_bJoystickAcquired);
+    EXPECT_EQ(devices.device(), nullptr);
+    EXPECT_TRUE(d->cmdAcquire[0]->isEnabled());
+    d->close();
+    EXPECT_FALSE(game.G_bJoystickAcquired);
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+    SDL_JoystickDetachVirtual(again);
 }

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The task manager under a real X server with a window manager: its outer place and size at the
+# first opening, at Manage chosen again while it is open and at a reopening, each against the
+# place it should have (centred, its top at a fifth of the free height, 640 x 485 with the
+# frame), and a picture with the main window raised over it. Needs Xvfb, openbox, xdotool,
+# x11-utils and ImageMagick's import. Not a CI step; exits 1 when a place or size is off.
+#   scripts/task-manager-screenshots.sh [build folder] [display number]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+display=:${2:-11}
+out=$build/screenshots
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+status=0
+
+x() { DISPLAY=$display "$@"; }
+
+# The outer place and size of a window: its own place less the frame the window manager drew.
+outer() {
+    local id=$1 left right top bottom cx cy cw ch
+    read -r left right top bottom < <(x xprop -id "$id" _NET_FRAME_EXTENTS |
+        sed -e 's/.*= //' -e 's/,//g')
+    cx=$(x xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    cy=$(x xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    cw=$(x xwininfo -id "$id" | awk '/Width:/ {print $2}')
+    ch=$(x xwininfo -id "$id" | awk '/Height:/ {print $2}')
+    echo "$((cw + left + right))x$((ch + top + bottom)) at ($((cx - left)),$((cy - top)))"
+}
+
+check() { # what width height
+    local what=$1 width=$2 height=$3 id measured wanted
+    id=$(x xdotool search --sync --name "Task Manager" | head -1)
+    sleep 1
+    measured=$(outer "$id")
+    wanted="640x485 at ($(((width - 640) / 2)),$(((height - 485) / 5)))"
+    echo "$width x $height, $what: $measured (wanted $wanted)"
+    [[ $measured == "$wanted" ]] || status=1
+}
+
+main_window() {
+    local id
+    for id in $(x xdotool search --name "Fovelle Solutions - "); do
+        [[ $(x xdotool getwindowname "$id") == *"Task Manager"* ]] || { echo "$id"; return; }
+    done
+}
+
+shoot() { # name width height
+    local name=$1 width=$2 height=$3 home=$work/$1 main
+    Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp &
+    pids=($!)
+    sleep 1
+    x openbox &
+    pids+=($!)
+    sleep 1
+    mkdir -p "$home"
+    DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
+        XDG_CACHE_HOME=$home/cache FOVELLE_HOME=$home/fovelle QT_QPA_PLATFORM=xcb \
+        "$build/src/app/fovelle" &
+    pids+=($!)
+    sleep 2
+    x xdotool mousemove $((width / 2)) $((height / 2)) click 1
+    sleep 2
+    main=$(main_window)
+    x xdotool windowactivate --sync "$main" key alt+t m
+    check "first opening" "$width" "$height"
+    x import -window root "$out/$name-task-manager.png"
+    x xdotool windowactivate --sync "$main" key alt+t m
+    check "Manage again while open" "$width" "$height"
+    x xdotool windowactivate --sync "$(x xdotool search --name "Task Manager" | head -1)"
+    x xdotool key Escape
+    sleep 1
+    x xdotool windowactivate --sync "$main" key alt+t m
+    check "reopened" "$width" "$height"
+    x xdotool windowactivate --sync "$main"
+    sleep 1
+    x import -window root "$out/$name-main-over-task-manager.png"
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+}
+
+shoot 1280x1024 1280 1024
+shoot 1920x1080 1920 1080
+echo "pictures in $out"
+exit $status
