@@ -13,18 +13,16 @@
 #include "FlexGrid.h"
 #include "FrmMain.h"
 #include "FrmResults.h"
-#include "PrivateFolders.h"
 #include "ScriptedDialogs.h"
-#include "StudyFile.h"
+#include "StudyBench.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,14 +34,17 @@
 namespace {
 
 constexpr int kSaves = 50;
-QDir g_folder;
+// The study's data file of each size.
+std::map<long, QString> g_studyFiles;
 
 // A fresh data file of the study's size for each benchmark, so every one starts alike.
 QString FreshDataFile(long trials, const char *name)
 {
-    const QString path = g_folder.filePath(QStringLiteral("%1-%2.csv").arg(name).arg(trials));
+    const QString study = g_studyFiles.at(trials);
+    const QString path =
+        QFileInfo(study).dir().filePath(QStringLiteral("%1-%2.csv").arg(name).arg(trials));
     QFile::remove(path);
-    if (!QFile::copy(g_folder.filePath(QStringLiteral("study-%1.csv").arg(trials)), path))
+    if (!QFile::copy(study, path))
         return QString();
     return path;
 }
@@ -107,7 +108,7 @@ void BM_SaveFileWork(benchmark::State &state)
 {
     const long trials = long(state.range(0));
     const QString data = FreshDataFile(trials, "store");
-    const QString copy = g_folder.filePath(QStringLiteral("copy-%1.csv").arg(trials));
+    const QString copy = data + QStringLiteral(".copy");
     if (data.isEmpty() || !CopyWhole(data, copy)) {
         state.SkipWithError("the data file could not be copied");
         return;
@@ -218,33 +219,7 @@ BENCHMARK(BM_PandasAppendRow)->Apply(StudySizes);
 
 } // namespace
 
-// The home, settings and program folders go to a temporary folder, so a run never touches the
-// user's own files.
 int main(int argc, char **argv)
 {
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-    const QDir dir(root.path());
-    UsePrivateFolders(dir);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(kApplicationTitle);
-    QApplication::setApplicationName(kApplicationTitle);
-    g_folder = QDir(dir.filePath(QStringLiteral("program/Data")));
-    g_folder.mkpath(QStringLiteral("."));
-    for (long trials : kStudySizes) {
-        const QString path = g_folder.filePath(QStringLiteral("study-%1.csv").arg(trials));
-        if (!WriteDataFile(path, trials)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            return 1;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOnStudyFiles(argc, argv, g_studyFiles);
 }
