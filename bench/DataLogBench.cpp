@@ -8,16 +8,12 @@
 #include "FVMeasure.h"
 #include "FlexGrid.h"
 #include "FrmResults.h"
-#include "PrivateFolders.h"
 #include "ScriptedDialogs.h"
-#include "StudyFile.h"
+#include "StudyBench.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +28,6 @@
 
 namespace {
 
-const long kStudySizes[] = {1000, 10000, 50000};
 // The data file of each study size.
 std::map<long, QString> g_dataFiles;
 
@@ -168,30 +163,7 @@ BENCHMARK(BM_FVMeasure)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The home, settings and program folders go to a temporary folder, so a run never touches the
-// user's own files.
 int main(int argc, char **argv)
 {
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-    const QDir dir(root.path());
-    UsePrivateFolders(dir);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    QApplication app(argc, argv);
-    for (long trials : kStudySizes) {
-        const QString path = dir.filePath(QStringLiteral("program/trials-%1.csv").arg(trials));
-        if (!WriteDataFile(path, trials)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            return 1;
-        }
-        g_dataFiles[trials] = path;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOnStudyFiles(argc, argv, g_dataFiles);
 }

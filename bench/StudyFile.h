@@ -12,6 +12,8 @@
 #include <vector>
 
 inline constexpr long kTrials = 10000;
+// The sizes of study the data log's open and a trial's save are timed at.
+inline constexpr long kStudySizes[] = {1000, 10000, 50000};
 inline constexpr long kGazeGroups = 34;
 inline constexpr long kFirstGazeColumn = 19 + 3 * 4;
 inline constexpr long kColumns = kFirstGazeColumn + kGazeGroups * 5;

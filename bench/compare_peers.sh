@@ -8,9 +8,10 @@
 # avi), with the time until those are indexed whole and a seek at once after opening to frame
 # 50000; the peak memory at 1080p (one and two videos) and 4K; 10 s of play at 1080p60 and
 # 4K30; and every preset of tools/make_test_video shown by seeks and steps, each frame checked
-# from its picture. mpv and ffmpeg are installed here for the comparison only. The big files
-# are kept in $BENCH_FILES (default: a temporary folder) and made once; the 10 and 30 minutes
-# are the first minute over and over, copied, not encoded again.
+# from its picture; and the data log's open and a trial's save on data files of 1k, 10k and 50k
+# trials beside pandas. mpv, ffmpeg and pandas are installed here for the comparison only. The
+# big files are kept in $BENCH_FILES (default: a temporary folder) and made once; the 10 and 30
+# minutes are the first minute over and over, copied, not encoded again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -104,4 +105,11 @@ for video in h264-1080p60 h264-2160p30; do
   echo "-- $video"
   "$bench" --video="$files/$video.mp4" --benchmark_filter='BM_PlayAt1x' 2>&1 | figures
 done
+echo "== the data log's open and a trial's save at 1k, 10k and 50k trials, beside pandas"
+if ! /usr/bin/python3 -c 'import pandas' 2>/dev/null; then
+  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends python3-pandas
+fi
+./build/bench/data_log_bench --benchmark_filter='BM_(LoadDataFile|PandasReadCsv)' 2>&1 | figures
+./build/bench/trial_save_bench 2>&1 | figures
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -3,6 +3,8 @@
 // - By default it saves trials the way the analyst does: the main window's save of the trial
 //   in hand (the line appended, the grid's saved row, the backup copy, the reset), and every
 //   third trial a rewrite of the file from the data log; "saved N" once trial N is on disk.
+//   After "open" it waits for a line on its standard input, so the file can be looked at as
+//   the open left it.
 // - With --export FOLDER it exports the data file (Format 4) to new files FOLDER/export-N.csv,
 //   N one more than the highest there; "exported N" once export N is reported done.
 // - With --game FOLDER it appends the game's trial blocks to FOLDER/Full Results.csv and their
@@ -124,6 +126,9 @@ int main(int argc, char **argv)
     Print("open");
     if (const QString folder = option("--export"); !folder.isEmpty())
         return ExportUntilKilled(window, dialogs, folder, once);
+    if (!once)
+        for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
+        }
 
     FlexGrid &grid = *window.frmResults().grid();
     QLineEdit *subject = window.findChild<QLineEdit *>(QStringLiteral("txtName"));

@@ -1,5 +1,7 @@
 #include "QStringPrinter.h"
 
+#include "AppendFormat.h"
+#include "BackupCopy.h"
 #include "DataFileStore.h"
 #include "TestHome.h"
 #include "TextFormat.h"
@@ -253,4 +255,116 @@ TEST_F(DataFileStoreTest, AppendsAndRewritesKeepTheFilesEncodingAndLineEnd)
         EXPECT_EQ(*ReadTextLines(data), lines);
         EXPECT_EQ(ReadTextLines(data)->last(), c.line);
     }
+}
+
+namespace {
+
+// A data file whose only character past ASCII lies far from both its ends, where a look at
+// its first and last lines can't see it.
+QByteArray FileWithOneNameInTheMiddle(const QByteArray &name)
+{
+    QByteArray bytes = "Row,Subject,\r\n";
+    for (int k = 1; k <= 400; ++k)
+        bytes += QByteArray::number(k) + (k == 200 ? "," + name + ",\r\n" : ",S01,\r\n");
+    return bytes;
+}
+
+} // namespace
+
+// The encoding a saved line takes is the whole file's, however the save came to know it: read
+// from the file, remembered from the data log's load, or remembered and then out of date
+// because another program changed the file.
+TEST_F(DataFileStoreTest, ALineTakesTheEncodingOfTheWholeFile)
+{
+    const QByteArray cp1252 = FileWithOneNameInTheMiddle("M\xFCller");
+    const QByteArray utf8 = FileWithOneNameInTheMiddle("M\xC3\xBCller");
+    const QString line = QString::fromUtf8("401,J\u00fcrgen,");
+    const struct
+    {
+        const char *what;
+        QByteArray loaded; // what the data log read, if anything
+        QByteArray file;   // what the file holds at the save
+        QByteArray added;
+    } cases[] = {
+        {"Windows-1252, not loaded", "", cp1252, "401,J\xFCrgen,\r\n"},
+        {"UTF-8, not loaded", "", utf8, "401,J\xC3\xBCrgen,\r\n"},
+        {"Windows-1252, loaded", cp1252, cp1252, "401,J\xFCrgen,\r\n"},
+        {"UTF-8, loaded", utf8, utf8, "401,J\xC3\xBCrgen,\r\n"},
+        {"loaded as Windows-1252, then made UTF-8", cp1252, utf8, "401,J\xC3\xBCrgen,\r\n"},
+        {"loaded as UTF-8, then made Windows-1252", utf8, cp1252, "401,J\xFCrgen,\r\n"},
+    };
+    const QString data = Path("trials.csv");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(data);
+        if (!c.loaded.isEmpty()) {
+            WriteBytes(data, c.loaded);
+            ASSERT_TRUE(ReadDataFileText(data));
+        }
+        WriteBytes(data, c.file);
+        ASSERT_TRUE(AppendTrialLine(data, line));
+        EXPECT_EQ(FileBytes(data), c.file + c.added);
+    }
+}
+
+// What is remembered of a file follows the program's own appends: an ASCII file takes the
+// encoding of its first line that is not ASCII.
+TEST_F(DataFileStoreTest, AnAppendedLineDecidesTheEncodingOfAnAsciiFile)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Subject,\r\n1,S01,\r\n");
+    ASSERT_TRUE(ReadDataFileText(data));
+    ASSERT_TRUE(AppendTrialLine(data, QString::fromUtf8("2,M\u00fcller,")));
+    const FileResult refused = AppendTrialLine(data, QString::fromUtf8("3,\u0141ukasz,"));
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.reason.contains("Windows-1252")) << refused.reason.toStdString();
+    EXPECT_EQ(FileBytes(data), "Row,Subject,\r\n1,S01,\r\n2,M\xFCller,\r\n");
+}
+
+// While the copy holds what the data file held before a save, the save only adds its line to
+// the copy (the copy stays the same file); a copy or data file changed by anything else is
+// copied whole again. Either way the copy equals the data file after every save.
+TEST_F(DataFileStoreTest, TheCopyFollowsTheDataFileByTheSameAppendWhileInStep)
+{
+    const QString data = Path("trials.csv");
+    ASSERT_TRUE(QDir().mkpath(Path("temp")));
+    const QString copy = Path("temp/data.csv");
+    WriteBytes(data, "Row,Media,\r\n1,a.avi,\r\n");
+    const auto save = [&](const char *line) {
+        std::optional<FileState> before;
+        ASSERT_TRUE(AppendTrialLine(data, QString::fromLatin1(line), &before));
+        ASSERT_TRUE(before);
+        ASSERT_TRUE(BringCopyUpToDate(data, *before, copy));
+        EXPECT_EQ(FileBytes(copy), FileBytes(data)) << line;
+    };
+    const auto inode = [&] {
+        return FileStateOf(copy).value_or(FileState()).inode;
+    };
+
+    // Never copied in this session: copied whole.
+    save("2,b.avi,");
+    const quint64 copied = inode();
+    save("3,c.avi,");
+    save("4,d.avi,");
+    EXPECT_EQ(inode(), copied) << "copied whole while in step";
+
+    WriteBytes(copy, "Row,Media,\r\n1,x.avi,\r\n2,y.avi,\r\n3,z.avi,\r\n");
+    save("5,e.avi,");
+    EXPECT_NE(inode(), copied);
+
+    // Another program edits a trial, the file keeping its length.
+    QByteArray edited = FileBytes(data);
+    edited.replace("3,c.avi", "3,C.avi");
+    WriteBytes(data, edited);
+    save("6,f.avi,");
+
+    // The data file is rewritten whole: its copy is made by the rewrite.
+    const RewriteNames names = RewriteNamesFor(data, Path("temp"));
+    ASSERT_TRUE(RewriteDataFile(data, *ReadTextLines(data), names));
+    const quint64 rewritten = FileStateOf(names.tempCopy).value_or(FileState()).inode;
+    std::optional<FileState> before;
+    ASSERT_TRUE(AppendTrialLine(data, QStringLiteral("7,g.avi,"), &before));
+    ASSERT_TRUE(BringCopyUpToDate(data, *before, names.tempCopy));
+    EXPECT_EQ(FileBytes(names.tempCopy), FileBytes(data));
+    EXPECT_EQ(FileStateOf(names.tempCopy).value_or(FileState()).inode, rewritten);
 }

@@ -1,5 +1,6 @@
 #include "DataFileCommands.h"
 
+#include "BackupCopy.h"
 #include "DataFileOpen.h"
 #include "DataFileStore.h"
 #include "Dialogs.h"
@@ -7,8 +8,10 @@
 #include "ErrorLog.h"
 #include "FlexGrid.h"
 #include "FrmResults.h"
+#include "ProgramFolder.h"
 #include "SettingsStore.h"
 #include "TaskSetup.h"
+#include "TemporaryFiles.h"
 #include "TrialCoding.h"
 
 #include <QComboBox>
@@ -134,8 +137,18 @@ void DataFileCommands::mnuFileDataOpen_Click()
         m_paths.G_sAppPathDataFilenameUSER = path;
         WriteSetting(QStringLiteral("UserDataFilePathLastOpened"), path);
         WriteSetting(QStringLiteral("UserDataFilePathNowOpen"), path);
+        // A save killed part way may have left the start of its line at the file's end: the
+        // file is its version before that save again before the data log reads it.
+        RemoveLeftoversIn(QFileInfo(path).absolutePath());
         m_frmResults.show();
         m_frmResults.ReadData();
+        // The copy in the private folder is brought up to date once here, so that each trial
+        // saved after only adds its line to it. A failure is the save's to tell.
+        if (PreparePrivateFolder(m_paths.G_sWindowsTempBackupPath).isEmpty())
+            if (const FileResult copied = CopyWhole(path, m_paths.G_sWindowsTempBackupPathDataUSER);
+                !copied)
+                ReportError(QStringLiteral("The copy ") + m_paths.G_sWindowsTempBackupPathDataUSER +
+                            QStringLiteral(" can't be written: ") + copied.reason);
         // Another file's columns would load as zeros and empty names without a word.
         const FlexGrid &grid = *m_frmResults.grid();
         const bool holdsLines = grid.Rows() > 2 || !grid.TextMatrix(0, 0).isEmpty();

@@ -1,5 +1,7 @@
 #include "DataFileCommands.h"
 
+#include "AppendFormat.h"
+#include "BackupCopy.h"
 #include "DataFileOpen.h"
 #include "DataFileStore.h"
 #include "Dialogs.h"
@@ -9,6 +11,7 @@
 #include "FlexGrid.h"
 #include "FrmResults.h"
 #include "ProgramFolder.h"
+#include "TemporaryFiles.h"
 #include "TrialCoding.h"
 #include "TrialLine.h"
 #include "TrialMarks.h"
@@ -76,10 +79,14 @@ void DataFileCommands::SaveTrialToData()
         FailSave(QString::fromLocal8Bit(e.what()));
         return;
     }
+    // A save killed part way may have left the start of its line at the file's end: it is
+    // taken back before anything reads the file's end.
+    RemoveLeftoversIn(QFileInfo(target).absolutePath());
     // Whatever a field came from (a box, a file name, the catalogue, a loaded trial), it must
     // read back as the one field it is, in the file's own encoding.
+    const QString line = DataLine(fields);
     QString reason;
-    const std::optional<TextFormat> format = TextFormatOfFile(target, &reason);
+    const std::optional<TextFormat> format = AppendFormatFor(target, line, &reason);
     if (!format) {
         FailSave(target + QStringLiteral(": ") + reason);
         return;
@@ -89,7 +96,8 @@ void DataFileCommands::SaveTrialToData()
         FailSave(QStringLiteral("The trial was not saved and is still in hand: ") + problem);
         return;
     }
-    if (const FileResult appended = AppendTrialLine(target, DataLine(fields)); !appended) {
+    std::optional<FileState> before;
+    if (const FileResult appended = AppendTrialLine(target, line, &before); !appended) {
         FailSave(target + QStringLiteral(": ") + appended.reason);
         return;
     }
@@ -103,8 +111,9 @@ void DataFileCommands::SaveTrialToData()
     // trial: the analyst is told once per data file, the log has every failure.
     const QString &copy = m_paths.G_sWindowsTempBackupPathDataUSER;
     const QString folderProblem = PreparePrivateFolder(m_paths.G_sWindowsTempBackupPath);
-    const FileResult copied = folderProblem.isEmpty() ? CopyFileAtomically(target, copy)
-                                                      : FileResult::Failed(folderProblem);
+    const FileResult copied = !folderProblem.isEmpty() ? FileResult::Failed(folderProblem)
+                              : before                 ? BringCopyUpToDate(target, *before, copy)
+                                                       : CopyWhole(target, copy);
     if (!copied) {
         const QString text = QStringLiteral("The trial is saved, but its backup copy ") + copy +
                              QStringLiteral(" can't be written: ") + copied.reason;

@@ -1,6 +1,9 @@
 #include "DataFileStore.h"
 
+#include "AppendFormat.h"
+#include "BackupCopy.h"
 #include "ErrorLog.h"
+#include "FileAppend.h"
 #include "ProgramFolder.h"
 #include "TextFormat.h"
 
@@ -8,9 +11,23 @@
 #include <QFile>
 #include <QFileInfo>
 
-FileResult AppendTrialLine(const QString &path, const QString &line)
+FileResult AppendTrialLine(const QString &path, const QString &line,
+                           std::optional<FileState> *before)
 {
-    return AppendLines(path, {line});
+    QString reason;
+    const std::optional<TextFormat> format = AppendFormatFor(path, line, &reason);
+    if (!format)
+        return FileResult::Failed(reason);
+    if (const QString unwritable = UnwritableLine({line}, *format); !unwritable.isEmpty())
+        return FileResult::Failed(unwritable);
+    const std::optional<FileState> state = FileStateOf(path);
+    const QByteArray bytes = EncodeLines({line}, *format);
+    FileResult appended = AppendToFile(path, bytes, format->lineEnd);
+    if (appended && state)
+        NoteAppended(path, *state, bytes);
+    if (before)
+        *before = state;
+    return appended;
 }
 
 bool IsDataFileHeader(const QStringList &fields)
@@ -39,9 +56,8 @@ FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
         return FileResult::Failed(dataFile + QStringLiteral(" can't be read: ") + reason);
     if (const QString unwritable = UnwritableLine(lines, *format); !unwritable.isEmpty())
         return FileResult::Failed(unwritable);
-    if (FileResult written =
-            WriteFileAtomically(names.newVersion, FileStart(*format) + EncodeLines(lines, *format));
-        !written)
+    const QByteArray bytes = FileStart(*format) + EncodeLines(lines, *format);
+    if (FileResult written = WriteFileAtomically(names.newVersion, bytes); !written)
         return FileResult::Failed(names.newVersion + QStringLiteral(" can't be written: ") +
                                   written.reason);
     // What was written is what will be read: a short write stops the rewrite before the data
@@ -62,6 +78,7 @@ FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
     if (FileResult renamed = RenameOver(names.newVersion, dataFile, names.backup); !renamed)
         return FileResult::Failed(dataFile + QStringLiteral(" can't be replaced: ") +
                                   renamed.reason);
+    NoteWrittenWhole(dataFile, bytes);
 
     // The copies in the temporary folder are a second backup; the data file is already safe.
     // Where the private folder can't be used, the backup beside the data file stays instead.
@@ -70,7 +87,7 @@ FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
         ReportError(QStringLiteral("RewriteDataFile copy ") + problem);
         return {};
     }
-    if (FileResult copied = CopyFileAtomically(dataFile, names.tempCopy); !copied)
+    if (FileResult copied = CopyWhole(dataFile, names.tempCopy); !copied)
         ReportError(QStringLiteral("RewriteDataFile copy ") + names.tempCopy +
                     QStringLiteral(": ") + copied.reason);
     if (QFileInfo::exists(names.backup)) {

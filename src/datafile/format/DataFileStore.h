@@ -1,16 +1,24 @@
 #pragma once
 
+#include "FileState.h"
 #include "TextFile.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The data file on disk: a header line and one line per saved trial. It is never held open;
 // every change is either one appended line or a whole new file put in the old one's place, so
 // the file is always the old version or the new one, complete.
 
-// Appends the trial's line as AppendLines does.
-FileResult AppendTrialLine(const QString &path, const QString &line);
+// Appends the trial's line to the end of the file, in the file's own encoding and line end, at a
+// cost that does not grow with the file (see AppendFormat.h and FileAppend.h); the file is
+// created when missing. A last line without its line end is given one first. A line that holds
+// a line break or a character the file's encoding has no code for is refused. before gets the
+// state the file was in before the line, nothing for a file this append created.
+FileResult AppendTrialLine(const QString &path, const QString &line,
+                           std::optional<FileState> *before = nullptr);
 
 // The first fields of a line are those of a data file's header ("Row", "Media").
 bool IsDataFileHeader(const QStringList &fields);

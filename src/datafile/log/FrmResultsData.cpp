@@ -1,10 +1,10 @@
 #include "FrmResults.h"
 
+#include "AppendFormat.h"
 #include "CsvFields.h"
 #include "Dialogs.h"
 #include "ErrorLog.h"
 #include "FlexGrid.h"
-#include "TextFile.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -84,7 +84,7 @@ void FrmResults::ReadData()
 void FrmResults::ReadLines(const QString &path)
 {
     QString reason;
-    const std::optional<QString> text = ReadFileText(path, &reason);
+    const std::optional<QString> text = ReadDataFileText(path, &reason);
     if (!text) {
         const QString message = QStringLiteral("File: ") + path +
                                 QStringLiteral(" does not exist. Choose 'File' then 'New Data "
