@@ -47,6 +47,14 @@ picture() { # name
     done | sort -u >"$out/$shot-$1.txt"
 }
 
+# Waits for a window of that title, at most 30 s, and gives it the keyboard.
+focus_window() { # title
+    local id
+    id=$(x timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1) || true
+    [ -n "$id" ] && x xdotool windowactivate --sync "$id"
+    sleep 1
+}
+
 main_window() {
     x xdotool search --sync --onlyvisible --name "Fovelle Solutions" | head -1
 }
@@ -77,7 +85,7 @@ shoot() { # name width height scale
 
     # One video, through the file dialog, by its path.
     x xdotool windowactivate --sync "$(main_window)" key ctrl+o
-    sleep 2
+    focus_window "Select DYA Dyadra video"
     picture video-dialog
     x xdotool type --delay 5 "$video"
     x xdotool key Return
@@ -95,27 +103,28 @@ shoot() { # name width height scale
 
     # The two-video dialog: Open with no video chosen, then the pair chosen and opened.
     x xdotool windowactivate --sync "$(main_window)" key alt+f Down Return
-    x xdotool search --sync --onlyvisible --name "Open Gaze and Motor Videos" >/dev/null
-    sleep 1
+    focus_window "Open Gaze and Motor Videos"
     picture pair-dialog
     x xdotool key alt+o
     sleep 1
     picture pair-not-chosen
     x xdotool key Return
     sleep 1
-    x xdotool search --onlyvisible --name "Open Gaze and Motor Videos" windowactivate --sync
-    x xdotool key alt+g space
-    x xdotool search --sync --onlyvisible --name "Select GAZE Video" >/dev/null
-    sleep 1
+    focus_window "Open Gaze and Motor Videos"
+    x xdotool key alt+g
+    sleep 0.5
+    x xdotool key space
+    focus_window "Select GAZE Video"
     x xdotool type --delay 5 "$video"
     x xdotool key Return
-    sleep 1
-    x xdotool key alt+m space
-    x xdotool search --sync --onlyvisible --name "Select MOTOR Video" >/dev/null
-    sleep 1
+    focus_window "Open Gaze and Motor Videos"
+    x xdotool key alt+m
+    sleep 0.5
+    x xdotool key space
+    focus_window "Select MOTOR Video"
     x xdotool type --delay 5 "$motor"
     x xdotool key Return
-    sleep 1
+    focus_window "Open Gaze and Motor Videos"
     x xdotool key alt+f
     x xdotool type "0"
     x xdotool key Return

@@ -30,6 +30,8 @@ void FrmMain::Form_Resize()
             m_frmResults->show();
         if (video)
             video->showNormal();
+        // Above the windows it brought back, which a small screen makes reach over it.
+        raise();
         if (m_video.G_bShowFrmChooseLocations) {
             FrmChooseLocation *chooser = m_chooser.frmChooseLocation();
             const QRect screen = chooser->screen()->geometry();
