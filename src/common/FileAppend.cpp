@@ -95,8 +95,9 @@ FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByt
     {
         // Linux writes a block page by page and a kill stops it between two pages: until the
         // block is whole or taken back, the marker lets the next writer take such a part back.
-        const AppendMarker marker(path, fd, oldLength, created);
-        error = WriteAndSync(fd, MissingLineEnd(fd, oldLength, lineEnd) + bytes);
+        const QByteArray block = MissingLineEnd(fd, oldLength, lineEnd) + bytes;
+        const AppendMarker marker(path, fd, oldLength, block.size(), created);
+        error = WriteAndSync(fd, block);
         if (error != 0 && created)
             ::unlink(name.constData());
         else if (error != 0 && ::ftruncate(fd, oldLength) == 0)

@@ -38,12 +38,14 @@ qint64 OwnerOf(const QString &name, QString *kind)
     return isNumber ? pid : 0;
 }
 
-// The record an append marker holds: "<old length> <device> <inode> <file name>", the length
-// -1 for a file the append created.
-QByteArray MarkerRecord(const QString &path, const struct stat &file, off_t oldLength)
+// The record an append marker holds: "<old length> <block length> <device> <inode> <file
+// name>", the old length -1 for a file the append created.
+QByteArray MarkerRecord(const QString &path, const struct stat &file, off_t oldLength,
+                        qint64 blockLength)
 {
-    return QByteArray::number(qint64(oldLength)) + ' ' + QByteArray::number(quint64(file.st_dev)) +
-           ' ' + QByteArray::number(quint64(file.st_ino)) + ' ' +
+    return QByteArray::number(qint64(oldLength)) + ' ' + QByteArray::number(blockLength) + ' ' +
+           QByteArray::number(quint64(file.st_dev)) + ' ' +
+           QByteArray::number(quint64(file.st_ino)) + ' ' +
            QFile::encodeName(QFileInfo(path).fileName());
 }
 
@@ -66,14 +68,15 @@ void TakeBackKilledAppend(const QDir &folder, const QString &marker)
         return;
     record.truncate(n);
     const QList<QByteArray> fields = record.split(' ');
-    if (fields.size() < 4)
+    if (fields.size() < 5)
         return;
-    bool lengthOk = false, deviceOk = false, inodeOk = false;
+    bool lengthOk = false, blockOk = false, deviceOk = false, inodeOk = false;
     const qint64 oldLength = fields[0].toLongLong(&lengthOk);
-    const quint64 device = fields[1].toULongLong(&deviceOk);
-    const quint64 inode = fields[2].toULongLong(&inodeOk);
-    const QByteArray name = fields.mid(3).join(' ');
-    if (!lengthOk || !deviceOk || !inodeOk || name.contains('/'))
+    const qint64 blockLength = fields[1].toLongLong(&blockOk);
+    const quint64 device = fields[2].toULongLong(&deviceOk);
+    const quint64 inode = fields[3].toULongLong(&inodeOk);
+    const QByteArray name = fields.mid(4).join(' ');
+    if (!lengthOk || !blockOk || blockLength <= 0 || !deviceOk || !inodeOk || name.contains('/'))
         return;
     const QByteArray path = QFile::encodeName(folder.absolutePath()) + '/' + name;
     const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -82,9 +85,16 @@ void TakeBackKilledAppend(const QDir &folder, const QString &marker)
     struct stat now;
     const bool same = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
                       quint64(now.st_dev) == device && quint64(now.st_ino) == inode;
-    if (same && oldLength < 0)
+    // Only a block cut part way is taken back. A file that holds the whole block, or has grown
+    // past it, is left as it is: the marker may have outlived a finished append (a kill between
+    // the flush and its removal), or have waited behind a reused process id while later blocks
+    // were written and reported saved.
+    const bool cut =
+        same && (oldLength < 0 ? now.st_size < blockLength
+                               : now.st_size > oldLength && now.st_size < oldLength + blockLength);
+    if (cut && oldLength < 0)
         ::unlink(path.constData());
-    else if (same && now.st_size > oldLength && ::ftruncate(fd, off_t(oldLength)) == 0)
+    else if (cut && ::ftruncate(fd, off_t(oldLength)) == 0)
         ::fdatasync(fd);
     ::close(fd);
 }
@@ -117,7 +127,8 @@ void RemoveLeftoversIn(const QString &folderPath)
     }
 }
 
-AppendMarker::AppendMarker(const QString &path, int fd, off_t oldLength, bool created)
+AppendMarker::AppendMarker(const QString &path, int fd, off_t oldLength, qint64 blockLength,
+                           bool created)
 {
     struct stat file;
     if (::fstat(fd, &file) != 0)
@@ -128,8 +139,8 @@ AppendMarker::AppendMarker(const QString &path, int fd, off_t oldLength, bool cr
         ::open(marker.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0600);
     if (markerFd < 0)
         return;
-    const bool written =
-        WriteAllBytes(markerFd, MarkerRecord(path, file, created ? -1 : oldLength)) == 0;
+    const bool written = WriteAllBytes(markerFd, MarkerRecord(path, file, created ? -1 : oldLength,
+                                                              blockLength)) == 0;
     ::close(markerFd);
     if (written)
         m_marker = marker;

@@ -17,13 +17,14 @@ QString NewTemporaryPath(const QString &folder, const QString &kind);
 void RemoveLeftoversIn(const QString &folder);
 
 // An append in progress, recorded beside the file: while the marker exists, the file's old
-// length and identity are on record, so a kill between the block's first and last byte is
-// taken back by the next writer into the folder (a file the append created is removed). Where
-// the marker can't be made, the append still goes on, without that record.
+// length, the block's length and the file's identity are on record, so a kill between the
+// block's first and last byte is taken back by the next writer into the folder (a file the
+// append created is removed); a file holding the whole block or more is never cut. Where the
+// marker can't be made, the append still goes on, without that record.
 class AppendMarker
 {
 public:
-    AppendMarker(const QString &path, int fd, off_t oldLength, bool created);
+    AppendMarker(const QString &path, int fd, off_t oldLength, qint64 blockLength, bool created);
     ~AppendMarker();
     AppendMarker(const AppendMarker &) = delete;
     AppendMarker &operator=(const AppendMarker &) = delete;

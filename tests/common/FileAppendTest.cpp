@@ -147,19 +147,24 @@ struct stat StatOf(const QString &path)
 
 // A kill between a block's first and last byte leaves part of it: the record the append left
 // beside the file has the next writer into the folder take that part back, or remove a file
-// the append was creating; a file that is no longer the one recorded is left alone.
+// the append was creating. A file that is no longer the one recorded, or that holds the whole
+// block or more (a marker that outlived its finished append, or waited behind a reused process
+// id while later trials were saved), is left alone.
 TEST(FileAppend, TheNextWriterTakesBackTheBlockOfAKilledAppend)
 {
     const struct
     {
         const char *what;
-        const char *length; // the old length on record
+        const char *length; // the old length on record, and the block's
         bool sameFile;
         const char *after; // nullptr: the file is gone
     } cases[] = {
-        {"a block cut by a kill", "5", true, "old\r\n"},
-        {"a file the append was creating", "-1", true, nullptr},
-        {"a file replaced since", "5", false, "old\r\nhalf a blo"},
+        {"a block cut by a kill", "5 20", true, "old\r\n"},
+        {"a file the append was creating", "-1 20", true, nullptr},
+        {"a file replaced since", "5 20", false, "old\r\nhalf a blo"},
+        {"a whole block, its marker outliving it", "5 10", true, "old\r\nhalf a blo"},
+        {"a file grown past the block since", "5 4", true, "old\r\nhalf a blo"},
+        {"a file created whole", "-1 15", true, "old\r\nhalf a blo"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +198,7 @@ TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
     const struct stat file = StatOf(target);
     const QString marker =
         home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(::getppid()));
-    WriteBytes(marker, "5 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
+    WriteBytes(marker, "5 11 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
                            QByteArray::number(quint64(file.st_ino)) + " Full Results.csv");
     // Nor does a FIFO under a killed writer's name block the next writer.
     const QString fifo =
