@@ -2,7 +2,7 @@
 # Pictures of the program under a real X server with a window manager, for a person to look
 # at, on several screens and at scale 2: the start-up, a 1920 x 1080 video opened through the
 # file dialog, the gaze chooser brought back by Show/Hide Controls and a minimise and restore,
-# the two-video dialog with a video not chosen and then the pair open, the About box and the
+# the two-video dialog with a video not chosen and then a recent pair open, the About box and the
 # Exit question. Each picture's window list (outer place and size of every window shown) goes
 # to a text file beside it.
 # Needs Xvfb, openbox, xdotool and ImageMagick's import (Debian packages xvfb, openbox, xdotool,
@@ -71,7 +71,10 @@ shoot() { # name width height scale
     pids+=("$wm")
     sleep 1
     local home=$work/$shot
-    mkdir -p "$home"
+    # The pair the two-video dialog offers among its recent pairs.
+    mkdir -p "$home/config/Fovelle Software"
+    printf '[Settings]\nDYARecent0="%s,%s,0"\n' "$video" "$motor" \
+        >"$home/config/Fovelle Software/Fovelle Software.conf"
     DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
         XDG_CACHE_HOME=$home/cache FOVELLE_HOME=$home/fovelle QT_QPA_PLATFORM=xcb \
         QT_SCALE_FACTOR=$scale "$build/src/app/fovelle" &
@@ -111,23 +114,13 @@ shoot() { # name width height scale
     x xdotool key Return
     sleep 1
     focus_window "Open Gaze and Motor Videos"
-    x xdotool key alt+g
-    sleep 0.5
-    x xdotool key space
-    focus_window "Select GAZE Video"
-    x xdotool type --delay 5 "$video"
-    x xdotool key Return
-    focus_window "Open Gaze and Motor Videos"
-    x xdotool key alt+m
-    sleep 0.5
-    x xdotool key space
-    focus_window "Select MOTOR Video"
-    x xdotool type --delay 5 "$motor"
-    x xdotool key Return
-    focus_window "Open Gaze and Motor Videos"
-    x xdotool key alt+f
-    x xdotool type "0"
-    x xdotool key Return
+    # The pair from the recent list: a click on its first line.
+    local dialog
+    dialog=$(x xdotool search --onlyvisible --name "Open Gaze and Motor Videos" | head -1)
+    x xdotool mousemove --window "$dialog" $((40 * scale)) $((122 * scale)) click 1
+    sleep 1
+    picture pair-chosen
+    x xdotool key alt+o
     sleep 5
     picture pair
 

@@ -331,6 +331,10 @@ void VideoPlayback::OpenVideo(long which)
     bar->setEnabled(true);
     SetPositionBarRange();
     video1.window()->SetForeground();
+    // Where the screen is too narrow for the main window beside the two-video window, it
+    // stands over that window's right part, its controls on top.
+    if (pair)
+        m_controls.frmMain->raise();
     FocusPositionBar();
     QApplication::restoreOverrideCursor();
     ShowFrameRateClass();
