@@ -101,7 +101,7 @@ TEST_F(GameThroughTheWindow, EveryRowWrittenIsTheTrialOfItsTableRow)
             // At 1x a loaded machine may drop the frame a phase begins on: the loop then reads the
             // next one, a frame's time later. A trial stamped from the previous trial's frames is
             // off by far more.
-            const long oneFrame = ms(1);
+            const long oneFrame = ms(1) + 1; // 33 or 34 ms, as the rounding of the frames falls
             EXPECT_NEAR(row[onFrame].toLong(), prep, 1);
             // Prep_On 15, Body_On 18, Shot_On 22, RT_On 24, Tr_Off 32.
             const long A = rtOnAdd[std::size_t(played)];
