@@ -11,6 +11,8 @@ if [ "${1:-}" = "--sanitize" ]; then
     -DFOVELLE_WERROR="${FOVELLE_WERROR:-OFF}" >/dev/null
   cmake --build build-asan --parallel "$(nproc)"
   export ASAN_OPTIONS=detect_leaks=1
+  # Leaks inside the system's libraries, which no test can mend, are listed there.
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 900
   exit
