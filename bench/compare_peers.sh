@@ -53,12 +53,14 @@ echo "== every preset of tools/make_test_video: seeks and steps, each frame chec
 ./build/tests/video/video_tests --gtest_filter='MediaGraph.*:FrameIndexScan.*:VideoDecoder.*' \
   --gtest_brief=1 2>&1 | grep -E '^\[  (PASSED|FAILED)|Failure' || true
 
-for video in h264-1080p:250 h264-1080p-10mbit:250 hevc-2160p:60; do
-  name=${video%:*} gop=${video#*:}
+# At 4K every few steps back decode their GOP so far, for minutes in all: only the steps
+# forward are timed there.
+for video in h264-1080p:250:BackwardSteps h264-1080p-10mbit:250:BackwardSteps hevc-2160p:60; do
+  IFS=: read -r name gop back <<<"$video"
   video="$files/$name.mp4"
   echo "== $name: this engine"
   "$bench" --video="$video" --gop="$gop" \
-    --benchmark_filter='BM_(Open|ExactSeek|ForwardSteps|BackwardSteps)' \
+    --benchmark_filter="BM_(Open|ExactSeek|ForwardSteps${back:+|$back})" \
     --benchmark_out="$folder/$name.json" --benchmark_out_format=json 2>&1 | figures
   echo "== $name: peers (seeks to the middles of the GOPs after the first, GOP $gop)"
   echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

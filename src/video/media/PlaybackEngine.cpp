@@ -309,8 +309,9 @@ PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned gen
                                                                      jump || m_shownIndex < 0);
         if (frame) {
             Show(n, frame, request.size, generation);
-            if (jump)
-                m_settledAt = std::chrono::steady_clock::now() + kSeekSettle;
+            // A step ends a run of seeks: the frames after it are wanted at once.
+            m_settledAt = jump ? std::chrono::steady_clock::now() + kSeekSettle
+                               : std::chrono::steady_clock::time_point();
         } else if (generation == m_generation) {
             Failed(n, generation);
             return Step::Idle; // wait for another request
