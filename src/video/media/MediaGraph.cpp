@@ -215,7 +215,9 @@ bool MediaGraph::WaitForFrame(long n, int timeoutMs)
 
 bool MediaGraph::Indexing() const
 {
-    return m_engine && m_engine->indexing();
+    // Until this thread has taken the scan's last index, the duration and the frame count it
+    // reads are those of a part: a frame past them may still be in the file.
+    return m_engine && (m_engine->indexing() || m_engine->index() != m_index);
 }
 
 bool MediaGraph::WaitForIndex(int timeoutMs)
