@@ -4,11 +4,14 @@
 #include "TemporaryFiles.h"
 #include "WriteFault.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +53,24 @@ int OpenForAppend(const QByteArray &name, bool *created, QString *reason)
     return -1;
 }
 
+// Another copy of the program appending to the same file at the same moment would move its end
+// between this append's look at it and its write: a block cut short would then be taken back
+// to a length that drops the other copy's block, and the line end added would go on a line that
+// is no longer the last. Each append has the file to itself, waiting a little for another to
+// finish, never for good. Gives the error code, or 0.
+int LockForAppend(int fd)
+{
+    QDeadlineTimer deadline(std::chrono::seconds(3));
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno;
+        if (deadline.hasExpired())
+            return EWOULDBLOCK;
+        QThread::msleep(10);
+    }
+    return 0;
+}
+
 // What the file's last line lacks of its line end: a line written by another program, or by
 // hand, can stop anywhere, also between the CR and the LF.
 QByteArray MissingLineEnd(int fd, off_t length, const QByteArray &lineEnd)
@@ -85,6 +106,13 @@ FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByt
     const int fd = OpenForAppend(name, &created, &reason);
     if (fd < 0)
         return FileResult::Failed(reason);
+    if (const int error = LockForAppend(fd); error != 0) {
+        // A file this append created and another copy holds is that copy's now.
+        ::close(fd);
+        return FileResult::Failed(error == EWOULDBLOCK
+                                      ? QStringLiteral("another program is writing to it")
+                                      : SystemErrorText(error));
+    }
     const off_t oldLength = ::lseek(fd, 0, SEEK_END);
     if (oldLength < 0) {
         const int error = errno;
