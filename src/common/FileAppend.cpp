@@ -95,7 +95,8 @@ int WriteAndSync(int fd, const QByteArray &bytes)
 
 } // namespace
 
-FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByteArray &lineEnd)
+FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByteArray &lineEnd,
+                        qint64 *lengthBefore)
 {
     if (const auto fault = InjectedWriteFault(path))
         return FileResult::Failed(*fault);
@@ -119,6 +120,8 @@ FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByt
         ::close(fd);
         return FileResult::Failed(SystemErrorText(error));
     }
+    if (lengthBefore)
+        *lengthBefore = created ? -1 : qint64(oldLength);
     int error = 0;
     {
         // Linux writes a block page by page and a kill stops it between two pages: until the

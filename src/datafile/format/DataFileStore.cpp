@@ -20,9 +20,15 @@ FileResult AppendTrialLine(const QString &path, const QString &line,
         return FileResult::Failed(reason);
     if (const QString unwritable = UnwritableLine({line}, *format); !unwritable.isEmpty())
         return FileResult::Failed(unwritable);
-    const std::optional<FileState> state = FileStateOf(path);
+    std::optional<FileState> state = FileStateOf(path);
     const QByteArray bytes = EncodeLines({line}, *format);
-    FileResult appended = AppendToFile(path, bytes, format->lineEnd);
+    qint64 oldLength = -1;
+    FileResult appended = AppendToFile(path, bytes, format->lineEnd, &oldLength);
+    // Another copy of the program may have appended between the look and the append, or a
+    // killed append's part been taken back: the file was then in another state than the one
+    // looked at, and nothing known of that state may be carried over.
+    if (state && state->size != oldLength)
+        state.reset();
     if (appended && state)
         NoteAppended(path, *state, bytes);
     if (before)
