@@ -146,6 +146,18 @@ struct stat StatOf(const QString &path)
     return s;
 }
 
+// The record a writer of the process pid leaves while it appends to target: "<old length>
+// <block length>" and the file's identity.
+QString PlantMarker(const TestHome &home, qint64 pid, const QString &target, const char *lengths)
+{
+    const struct stat file = StatOf(target);
+    const QString marker = home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(pid));
+    WriteBytes(marker, QByteArray(lengths) + ' ' + QByteArray::number(quint64(file.st_dev)) + ' ' +
+                           QByteArray::number(quint64(file.st_ino)) + ' ' +
+                           QFile::encodeName(QFileInfo(target).fileName()));
+    return marker;
+}
+
 } // namespace
 
 // A kill between a block's first and last byte leaves part of it: the record the append left
@@ -198,11 +210,7 @@ TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
     TestHome home;
     const QString target = home.file("Full Results.csv");
     WriteBytes(target, "old\r\nnew block\r\n");
-    const struct stat file = StatOf(target);
-    const QString marker =
-        home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(::getppid()));
-    WriteBytes(marker, "5 11 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
-                           QByteArray::number(quint64(file.st_ino)) + " Full Results.csv");
+    const QString marker = PlantMarker(home, ::getppid(), target, "5 11");
     // Nor does a FIFO under a killed writer's name block the next writer.
     const QString fifo =
         home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(kEndedProcess));
@@ -249,11 +257,7 @@ TEST(FileAppend, AKilledAppendIsTakenBackOnceNoOtherCopyWrites)
     TestHome home;
     const QString target = home.file("Full Results.csv");
     WriteBytes(target, "old\r\nhalf a blo");
-    const struct stat file = StatOf(target);
-    const QString marker =
-        home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(kEndedProcess));
-    WriteBytes(marker, "5 20 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
-                           QByteArray::number(quint64(file.st_ino)) + " Full Results.csv");
+    const QString marker = PlantMarker(home, kEndedProcess, target, "5 20");
     const int other = ::open(QFile::encodeName(target).constData(), O_WRONLY);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
