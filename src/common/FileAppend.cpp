@@ -71,6 +71,39 @@ int LockForAppend(int fd)
     return 0;
 }
 
+// The file's name still holds the open file: a rewrite renames a new version over it, or a
+// killed append's file is removed, while this append waits for the file.
+bool StillNamed(int fd, const QByteArray &name)
+{
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && opened.st_nlink > 0 &&
+           ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Opens the file as OpenForAppend does and has it to itself; the block then goes to the file
+// the name holds, never to a version already replaced or removed, which would lose it.
+int OpenAlone(const QByteArray &name, bool *created, QString *reason)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = OpenForAppend(name, created, reason);
+        if (fd < 0)
+            return -1;
+        if (const int error = LockForAppend(fd); error != 0) {
+            // A file this append created and another copy holds is that copy's now.
+            ::close(fd);
+            *reason = error == EWOULDBLOCK ? QStringLiteral("another program is writing to it")
+                                           : SystemErrorText(error);
+            return -1;
+        }
+        if (StillNamed(fd, name))
+            return fd;
+        ::close(fd);
+    }
+    *reason = QStringLiteral("it is being replaced by another program");
+    return -1;
+}
+
 // What the file's last line lacks of its line end: a line written by another program, or by
 // hand, can stop anywhere, also between the CR and the LF.
 QByteArray MissingLineEnd(int fd, off_t length, const QByteArray &lineEnd)
@@ -104,16 +137,9 @@ FileResult AppendToFile(const QString &path, const QByteArray &bytes, const QByt
     const QByteArray name = QFile::encodeName(path);
     bool created = false;
     QString reason;
-    const int fd = OpenForAppend(name, &created, &reason);
+    const int fd = OpenAlone(name, &created, &reason);
     if (fd < 0)
         return FileResult::Failed(reason);
-    if (const int error = LockForAppend(fd); error != 0) {
-        // A file this append created and another copy holds is that copy's now.
-        ::close(fd);
-        return FileResult::Failed(error == EWOULDBLOCK
-                                      ? QStringLiteral("another program is writing to it")
-                                      : SystemErrorText(error));
-    }
     const off_t oldLength = ::lseek(fd, 0, SEEK_END);
     if (oldLength < 0) {
         const int error = errno;

@@ -270,3 +270,30 @@ TEST(FileAppend, AKilledAppendIsTakenBackOnceNoOtherCopyWrites)
     EXPECT_EQ(FileBytes(target), "old\r\n");
     EXPECT_FALSE(QFileInfo::exists(marker));
 }
+
+// A rewrite puts a new version in the file's place, or the next writer removes a killed
+// append's file, while an append waits for the file: the block goes into the file the name
+// holds, never into the version replaced, where a saved trial would be lost.
+TEST(FileAppend, AnAppendWaitingForTheFileGoesIntoItsNewVersion)
+{
+    TestHome home;
+    const QString target = home.file("data.csv");
+    WriteBytes(target, "old\r\n");
+    const int replaced = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+    ASSERT_GE(replaced, 0);
+    ASSERT_EQ(::flock(replaced, LOCK_EX), 0);
+
+    FileResult appended = FileResult::Failed(QStringLiteral("not run"));
+    std::thread mine([&] { appended = AppendToFile(target, "mine\r\n"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WriteBytes(home.file("new.csv"), "old\r\nnew\r\n");
+    ASSERT_TRUE(QFile::remove(target));
+    ASSERT_TRUE(QFile::rename(home.file("new.csv"), target));
+    ::flock(replaced, LOCK_UN);
+    mine.join();
+    EXPECT_TRUE(appended) << appended.reason.toStdString();
+    EXPECT_EQ(FileBytes(target), "old\r\nnew\r\nmine\r\n");
+    char held[16] = {};
+    EXPECT_EQ(::pread(replaced, held, sizeof held, 0), 5) << "the version replaced is as it was";
+    ::close(replaced);
+}
