@@ -178,6 +178,26 @@ TEST_F(DataFileStoreTest, ARewriteKeepsThePreviousVersionInTheTemporaryFolder)
     EXPECT_FALSE(QFileInfo::exists(names.backup));
 }
 
+// Where the previous version can't be copied into the temporary folder (a full disk there), it
+// stays beside the data file instead of going altogether.
+TEST_F(DataFileStoreTest, APreviousVersionThatCantBeCopiedStaysBesideTheDataFile)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Media,\r\n1,a.avi,\r\n");
+    const RewriteNames names = RewriteNamesFor(data, Path("temp"));
+    SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
+        if (QFileInfo(path).absolutePath() == QFileInfo(names.tempBackup).absolutePath())
+            return QStringLiteral("No space left on device");
+        return std::nullopt;
+    });
+    const FileResult rewritten = RewriteDataFile(data, {"Row,Media,", "1,b.avi,"}, names);
+    SetWriteFaultHook(nullptr);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,b.avi,\r\n");
+    EXPECT_FALSE(QFileInfo::exists(names.tempBackup));
+    EXPECT_EQ(FileBytes(names.backup), "Row,Media,\r\n1,a.avi,\r\n");
+}
+
 TEST_F(DataFileStoreTest, ARewriteThatWouldNotReadBackIsRefused)
 {
     const QString data = Path("trials.csv");

@@ -96,11 +96,14 @@ FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
     if (FileResult copied = CopyWhole(dataFile, names.tempCopy); !copied)
         ReportError(QStringLiteral("RewriteDataFile copy ") + names.tempCopy +
                     QStringLiteral(": ") + copied.reason);
+    // The previous version beside the data file goes only once its copy is made: it may be
+    // the only record of rows the rewrite left out.
     if (QFileInfo::exists(names.backup)) {
         if (FileResult copied = CopyFileAtomically(names.backup, names.tempBackup); !copied)
             ReportError(QStringLiteral("RewriteDataFile copy ") + names.tempBackup +
                         QStringLiteral(": ") + copied.reason);
-        QFile::remove(names.backup);
+        else
+            QFile::remove(names.backup);
     }
     return {};
 }
