@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,14 +51,16 @@ QByteArray MarkerRecord(const QString &path, const struct stat &file, off_t oldL
 }
 
 // Cuts the file an append was writing when it was killed back to its old length, or removes
-// the file it was creating, if it is still the same file.
-void TakeBackKilledAppend(const QDir &folder, const QString &marker)
+// the file it was creating, if it is still the same file. False while another copy of the
+// program is appending to the file: its end is then on the move, so the marker waits for the
+// next writer.
+bool TakeBackKilledAppend(const QDir &folder, const QString &marker)
 {
     // Only a regular file is read: a FIFO planted under such a name would block.
     const int markerFd = ::open(QFile::encodeName(folder.filePath(marker)).constData(),
                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (markerFd < 0)
-        return;
+        return true;
     struct stat held;
     QByteArray record(4096, '\0');
     const ssize_t n = ::fstat(markerFd, &held) == 0 && S_ISREG(held.st_mode)
@@ -65,11 +68,11 @@ void TakeBackKilledAppend(const QDir &folder, const QString &marker)
                           : -1;
     ::close(markerFd);
     if (n <= 0)
-        return;
+        return true;
     record.truncate(n);
     const QList<QByteArray> fields = record.split(' ');
     if (fields.size() < 5)
-        return;
+        return true;
     bool lengthOk = false, blockOk = false, deviceOk = false, inodeOk = false;
     const qint64 oldLength = fields[0].toLongLong(&lengthOk);
     const qint64 blockLength = fields[1].toLongLong(&blockOk);
@@ -77,11 +80,16 @@ void TakeBackKilledAppend(const QDir &folder, const QString &marker)
     const quint64 inode = fields[3].toULongLong(&inodeOk);
     const QByteArray name = fields.mid(4).join(' ');
     if (!lengthOk || !blockOk || blockLength <= 0 || !deviceOk || !inodeOk || name.contains('/'))
-        return;
+        return true;
     const QByteArray path = QFile::encodeName(folder.absolutePath()) + '/' + name;
     const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !busy;
+    }
     struct stat now;
     const bool same = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
                       quint64(now.st_dev) == device && quint64(now.st_ino) == inode;
@@ -97,6 +105,7 @@ void TakeBackKilledAppend(const QDir &folder, const QString &marker)
     else if (cut && ::ftruncate(fd, off_t(oldLength)) == 0)
         ::fdatasync(fd);
     ::close(fd);
+    return true;
 }
 
 } // namespace
@@ -121,8 +130,8 @@ void RemoveLeftoversIn(const QString &folderPath)
         const qint64 pid = OwnerOf(name, &kind);
         if (pid == 0 || ProcessIsRunning(pid))
             continue;
-        if (kind == kAppendKind)
-            TakeBackKilledAppend(folder, name);
+        if (kind == kAppendKind && !TakeBackKilledAppend(folder, name))
+            continue;
         ::unlink(QFile::encodeName(folder.filePath(name)).constData());
     }
 }

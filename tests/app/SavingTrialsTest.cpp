@@ -208,6 +208,51 @@ TEST_F(SavingTrials, RewritingFromTheDataLogKeepsEveryTrial)
     EXPECT_TRUE(dialogs.messageTexts()[0].contains("was not rewritten"));
 }
 
+// A file changed since the data log read it may hold trials the grid lacks: another copy of
+// the program saved one, or a spreadsheet saved the file again. The rewrite from the grid would
+// drop them, so it refuses until the file is read again; a save of this program's own keeps
+// the grid in step.
+TEST_F(SavingTrials, AFileChangedSinceTheDataLogReadItIsNotWrittenOver)
+{
+    Open("h264-mp4", 120);
+    CodeTrial();
+    AddTrial()->OKButton()->click();
+    ASSERT_EQ(FileLines().size(), 2);
+    const struct
+    {
+        const char *what;
+        bool replaced;
+    } cases[] = {{"a trial saved by another copy", false}, {"the file saved again whole", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray theirs = FileBytes(DataFile()) + "9,other.mp4,S99,\r\n";
+        if (c.replaced) {
+            WriteBytes(DataFile() + ".new", theirs);
+            ASSERT_TRUE(QFile::remove(DataFile()));
+            ASSERT_TRUE(QFile::rename(DataFile() + ".new", DataFile()));
+        } else {
+            QFile file(DataFile());
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("9,other.mp4,S99,\r\n");
+        }
+        dialogs.clear();
+        window.findChild<QAction *>("mnuFileSave")->trigger();
+        EXPECT_EQ(FileBytes(DataFile()), theirs);
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs.messageTexts()[0].contains("was not rewritten"));
+
+        window.frmResults().ReadData();
+        dialogs.clear();
+        window.findChild<QAction *>("mnuFileSave")->trigger();
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join('\n').toStdString();
+        EXPECT_TRUE(FileLines().last().startsWith("9,other.mp4,S99,")) << "once read, it is kept";
+        ASSERT_TRUE(QFile::remove(DataFile()));
+        WriteBytes(DataFile(), theirs.left(theirs.indexOf("9,other")));
+        window.frmResults().ReadData();
+    }
+}
+
 TEST_F(SavingTrials, DataFileCommands)
 {
     const QString other = home.file("Data/other.csv");

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -143,6 +146,18 @@ struct stat StatOf(const QString &path)
     return s;
 }
 
+// The record a writer of the process pid leaves while it appends to target: "<old length>
+// <block length>" and the file's identity.
+QString PlantMarker(const TestHome &home, qint64 pid, const QString &target, const char *lengths)
+{
+    const struct stat file = StatOf(target);
+    const QString marker = home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(pid));
+    WriteBytes(marker, QByteArray(lengths) + ' ' + QByteArray::number(quint64(file.st_dev)) + ' ' +
+                           QByteArray::number(quint64(file.st_ino)) + ' ' +
+                           QFile::encodeName(QFileInfo(target).fileName()));
+    return marker;
+}
+
 } // namespace
 
 // A kill between a block's first and last byte leaves part of it: the record the append left
@@ -195,11 +210,7 @@ TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
     TestHome home;
     const QString target = home.file("Full Results.csv");
     WriteBytes(target, "old\r\nnew block\r\n");
-    const struct stat file = StatOf(target);
-    const QString marker =
-        home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(::getppid()));
-    WriteBytes(marker, "5 11 " + QByteArray::number(quint64(file.st_dev)) + ' ' +
-                           QByteArray::number(quint64(file.st_ino)) + " Full Results.csv");
+    const QString marker = PlantMarker(home, ::getppid(), target, "5 11");
     // Nor does a FIFO under a killed writer's name block the next writer.
     const QString fifo =
         home.file(QStringLiteral(".fovelle-%1-0badf00d.append").arg(kEndedProcess));
@@ -208,4 +219,81 @@ TEST(FileAppend, ARunningWritersBlockIsLeftAlone)
     EXPECT_EQ(FileBytes(target), "old\r\nnew block\r\n");
     EXPECT_TRUE(QFileInfo::exists(marker));
     EXPECT_EQ(NamesIn(home.path()).size(), 3) << "an append leaves no record of its own";
+}
+
+// Two copies of the program may append to one file: while one is writing its block, the other
+// waits for it and puts its own block after it, so a block cut short is taken back to a length
+// that keeps the other copy's block, and a line end is only added to the line that is last.
+// A copy that holds the file for good doesn't hang the other: its append fails and says why.
+TEST(FileAppend, AnAppendWaitsForAnotherCopysAppend)
+{
+    TestHome home;
+    const QString target = home.file("data.csv");
+    WriteBytes(target, "old\r\n");
+    const int other = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_APPEND);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    FileResult appended = FileResult::Failed(QStringLiteral("not run"));
+    std::thread mine([&] { appended = AppendToFile(target, "mine\r\n"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(FileBytes(target), "old\r\n") << "written while another copy was writing";
+    ASSERT_EQ(::write(other, "theirs", 6), 6);
+    ::flock(other, LOCK_UN);
+    mine.join();
+    EXPECT_TRUE(appended) << appended.reason.toStdString();
+    EXPECT_EQ(FileBytes(target), "old\r\ntheirs\r\nmine\r\n");
+
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_EQ(AppendToFile(target, "late\r\n").reason, "another program is writing to it");
+    ::close(other);
+    EXPECT_EQ(FileBytes(target), "old\r\ntheirs\r\nmine\r\n");
+}
+
+// A killed writer's part block is taken back only while nobody appends to the file: the end
+// of a file another copy is writing to is on the move. The record waits for the next writer.
+TEST(FileAppend, AKilledAppendIsTakenBackOnceNoOtherCopyWrites)
+{
+    TestHome home;
+    const QString target = home.file("Full Results.csv");
+    WriteBytes(target, "old\r\nhalf a blo");
+    const QString marker = PlantMarker(home, kEndedProcess, target, "5 20");
+    const int other = ::open(QFile::encodeName(target).constData(), O_WRONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    ASSERT_TRUE(AppendToFile(home.file("phases.fvl"), "trace\r\n"));
+    EXPECT_EQ(FileBytes(target), "old\r\nhalf a blo");
+    EXPECT_TRUE(QFileInfo::exists(marker));
+
+    ::close(other);
+    ASSERT_TRUE(AppendToFile(home.file("phases.fvl"), "trace\r\n"));
+    EXPECT_EQ(FileBytes(target), "old\r\n");
+    EXPECT_FALSE(QFileInfo::exists(marker));
+}
+
+// A rewrite puts a new version in the file's place, or the next writer removes a killed
+// append's file, while an append waits for the file: the block goes into the file the name
+// holds, never into the version replaced, where a saved trial would be lost.
+TEST(FileAppend, AnAppendWaitingForTheFileGoesIntoItsNewVersion)
+{
+    TestHome home;
+    const QString target = home.file("data.csv");
+    WriteBytes(target, "old\r\n");
+    const int replaced = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+    ASSERT_GE(replaced, 0);
+    ASSERT_EQ(::flock(replaced, LOCK_EX), 0);
+
+    FileResult appended = FileResult::Failed(QStringLiteral("not run"));
+    std::thread mine([&] { appended = AppendToFile(target, "mine\r\n"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WriteBytes(home.file("new.csv"), "old\r\nnew\r\n");
+    ASSERT_TRUE(QFile::remove(target));
+    ASSERT_TRUE(QFile::rename(home.file("new.csv"), target));
+    ::flock(replaced, LOCK_UN);
+    mine.join();
+    EXPECT_TRUE(appended) << appended.reason.toStdString();
+    EXPECT_EQ(FileBytes(target), "old\r\nnew\r\nmine\r\n");
+    char held[16] = {};
+    EXPECT_EQ(::pread(replaced, held, sizeof held, 0), 5) << "the version replaced is as it was";
+    ::close(replaced);
 }

@@ -6,6 +6,7 @@
 #include "TestHome.h"
 #include "TextFormat.h"
 #include "TrialLine.h"
+#include "WriteFault.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,6 +178,26 @@ TEST_F(DataFileStoreTest, ARewriteKeepsThePreviousVersionInTheTemporaryFolder)
     EXPECT_FALSE(QFileInfo::exists(names.backup));
 }
 
+// Where the previous version can't be copied into the temporary folder (a full disk there), it
+// stays beside the data file instead of going altogether.
+TEST_F(DataFileStoreTest, APreviousVersionThatCantBeCopiedStaysBesideTheDataFile)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Media,\r\n1,a.avi,\r\n");
+    const RewriteNames names = RewriteNamesFor(data, Path("temp"));
+    SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
+        if (QFileInfo(path).absolutePath() == QFileInfo(names.tempBackup).absolutePath())
+            return QStringLiteral("No space left on device");
+        return std::nullopt;
+    });
+    const FileResult rewritten = RewriteDataFile(data, {"Row,Media,", "1,b.avi,"}, names);
+    SetWriteFaultHook(nullptr);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(FileBytes(data), "Row,Media,\r\n1,b.avi,\r\n");
+    EXPECT_FALSE(QFileInfo::exists(names.tempBackup));
+    EXPECT_EQ(FileBytes(names.backup), "Row,Media,\r\n1,a.avi,\r\n");
+}
+
 TEST_F(DataFileStoreTest, ARewriteThatWouldNotReadBackIsRefused)
 {
     const QString data = Path("trials.csv");
@@ -319,6 +340,32 @@ TEST_F(DataFileStoreTest, AnAppendedLineDecidesTheEncodingOfAnAsciiFile)
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.reason.contains("Windows-1252")) << refused.reason.toStdString();
     EXPECT_EQ(FileBytes(data), "Row,Subject,\r\n1,S01,\r\n2,M\xFCller,\r\n");
+}
+
+// Another copy of the program can add a line between a save's look at the file and its append:
+// the file is then not what was remembered of it plus this save's line, so neither its
+// encoding nor the state before the save is carried over (the grid and the copy go by the
+// latter).
+TEST_F(DataFileStoreTest, ALineAddedByAnotherCopyDuringASaveIsNotTakenForKnown)
+{
+    const QString data = Path("trials.csv");
+    WriteBytes(data, "Row,Subject,\r\n1,S01,\r\n");
+    ASSERT_TRUE(ReadDataFileText(data));
+    SetWriteFaultHook([&](const QString &path) -> std::optional<QString> {
+        SetWriteFaultHook(nullptr);
+        QFile other(path);
+        if (other.open(QIODevice::Append))
+            other.write("2,M\xC3\xBCller,\r\n");
+        return std::nullopt;
+    });
+    std::optional<FileState> before;
+    ASSERT_TRUE(AppendTrialLine(data, QStringLiteral("3,S03,"), &before));
+    SetWriteFaultHook(nullptr);
+    EXPECT_FALSE(before);
+    ASSERT_TRUE(AppendTrialLine(data, QString::fromUtf8("4,J\u00fcrgen,")));
+    EXPECT_EQ(FileBytes(data),
+              "Row,Subject,\r\n1,S01,\r\n2,M\xC3\xBCller,\r\n3,S03,\r\n4,J\xC3\xBCrgen,\r\n")
+        << "the file is UTF-8 since the other copy's line";
 }
 
 // While the copy holds what the data file held before a save, the save only adds its line to

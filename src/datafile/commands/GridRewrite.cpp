@@ -44,6 +44,11 @@ void DataFileCommands::SaveFlexgridToCurrentDataFile(const QString &)
         fail(QStringLiteral("the data log does not hold the whole file; reload it first"));
         return;
     }
+    if (!m_dataLog.gridFile || FileStateOf(dataFile) != m_dataLog.gridFile) {
+        fail(QStringLiteral("the file was changed by something else since the data log read it, "
+                            "and may hold trials the data log lacks; reload it first"));
+        return;
+    }
 
     QString reason;
     const std::optional<TextFormat> format = TextFormatOfFile(dataFile, &reason);
@@ -72,6 +77,7 @@ void DataFileCommands::SaveFlexgridToCurrentDataFile(const QString &)
         fail(rewritten.reason);
         return;
     }
+    m_dataLog.gridFile = FileStateOf(dataFile);
     m_paths.G_sWindowsTempBackupPathDataUSER = names.tempCopy;
     m_paths.G_sWindowsTempBackupPathDataUSER1 = names.tempBackup;
     ReportError(QStringLiteral("SaveFlexgridToCurrentDataFile. Save Success."));

@@ -103,6 +103,14 @@ void DataFileCommands::SaveTrialToData()
     }
     m_trial.G_bSavedSinceReset = true;
     m_trial.G_SavedMarks = MarksOf(m_trial);
+    // The grid follows the file through this save only where it held the file before it and
+    // gets the saved row (a game's trial gets none).
+    if (target == m_paths.G_sAppPathDataFilenameUSER) {
+        if (m_video.G_lState != 3 && before && m_dataLog.gridFile == before)
+            m_dataLog.gridFile = FileStateOf(target);
+        else
+            m_dataLog.gridFile.reset();
+    }
     if (m_video.G_lState == 3)
         return;
 

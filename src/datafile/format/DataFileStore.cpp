@@ -20,9 +20,15 @@ FileResult AppendTrialLine(const QString &path, const QString &line,
         return FileResult::Failed(reason);
     if (const QString unwritable = UnwritableLine({line}, *format); !unwritable.isEmpty())
         return FileResult::Failed(unwritable);
-    const std::optional<FileState> state = FileStateOf(path);
+    std::optional<FileState> state = FileStateOf(path);
     const QByteArray bytes = EncodeLines({line}, *format);
-    FileResult appended = AppendToFile(path, bytes, format->lineEnd);
+    qint64 oldLength = -1;
+    FileResult appended = AppendToFile(path, bytes, format->lineEnd, &oldLength);
+    // Another copy of the program may have appended between the look and the append, or a
+    // killed append's part been taken back: the file was then in another state than the one
+    // looked at, and nothing known of that state may be carried over.
+    if (state && state->size != oldLength)
+        state.reset();
     if (appended && state)
         NoteAppended(path, *state, bytes);
     if (before)
@@ -90,11 +96,14 @@ FileResult RewriteDataFile(const QString &dataFile, const QStringList &lines,
     if (FileResult copied = CopyWhole(dataFile, names.tempCopy); !copied)
         ReportError(QStringLiteral("RewriteDataFile copy ") + names.tempCopy +
                     QStringLiteral(": ") + copied.reason);
+    // The previous version beside the data file goes only once its copy is made: it may be
+    // the only record of rows the rewrite left out.
     if (QFileInfo::exists(names.backup)) {
         if (FileResult copied = CopyFileAtomically(names.backup, names.tempBackup); !copied)
             ReportError(QStringLiteral("RewriteDataFile copy ") + names.tempBackup +
                         QStringLiteral(": ") + copied.reason);
-        QFile::remove(names.backup);
+        else
+            QFile::remove(names.backup);
     }
     return {};
 }

@@ -16,7 +16,8 @@
 // cost that does not grow with the file (see AppendFormat.h and FileAppend.h); the file is
 // created when missing. A last line without its line end is given one first. A line that holds
 // a line break or a character the file's encoding has no code for is refused. before gets the
-// state the file was in before the line, nothing for a file this append created.
+// state the file was in before the line, nothing for a file this append created or one that
+// something else changed while the line was being added.
 FileResult AppendTrialLine(const QString &path, const QString &line,
                            std::optional<FileState> *before = nullptr);
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "FileState.h"
+
+#include <optional>
+
 // What the main window keeps about the data log between its procedures.
 struct DataLogState
 {
@@ -11,6 +15,11 @@ struct DataLogState
     // failed or stopped part way. A rewrite from the grid would then lose trials, so the
     // rewrite refuses while this is set.
     bool bDataLoadIncomplete = true;
+    // The data file as the grid holds it: as the last load read it, followed through this
+    // program's own saves into it. A file changed since by anything else (another program,
+    // another copy of this one, the game) holds lines the grid lacks, which a rewrite from the
+    // grid would drop; nothing when the grid is not known to hold the file.
+    std::optional<FileState> gridFile;
     // In-place editing of the data log's cells is allowed; set from start-up on and
     // cleared by nothing.
     bool G_b_ALLOW_EDIT_FLEXGRID = true;

@@ -44,6 +44,7 @@ void FrmResults::ReadData()
     lPickedRow = 0;
     m_state.G_bIsGameData = false;
     m_state.bDataLoadIncomplete = true;
+    m_state.gridFile.reset();
     const QString path = m_paths.G_sAppPathDataFilenameUSER;
 
     flxResults->SetRedraw(false);
@@ -84,6 +85,7 @@ void FrmResults::ReadData()
 void FrmResults::ReadLines(const QString &path)
 {
     QString reason;
+    const std::optional<FileState> before = FileStateOf(path);
     const std::optional<QString> text = ReadDataFileText(path, &reason);
     if (!text) {
         const QString message = QStringLiteral("File: ") + path +
@@ -126,6 +128,8 @@ void FrmResults::ReadLines(const QString &path)
     rows.resize(std::max<std::size_t>(rows.size() + 1, 2));
     flxResults->ReplaceRows(std::move(rows));
     m_state.bDataLoadIncomplete = !complete;
+    if (const std::optional<FileState> after = FileStateOf(path); complete && before == after)
+        m_state.gridFile = after;
 }
 
 void FrmResults::MarkLiveRow()
