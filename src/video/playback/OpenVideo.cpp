@@ -333,8 +333,13 @@ void VideoPlayback::OpenVideo(long which)
     video1.window()->SetForeground();
     // Where the screen is too narrow for the main window beside the two-video window, it
     // stands over that window's right part, its controls on top.
-    if (pair)
+    if (pair) {
         m_controls.frmMain->raise();
+        // So does the gaze chooser beside it, which the two-video window would hide.
+        QWidget *chooser = m_services.frmChooseLocation ? m_services.frmChooseLocation() : nullptr;
+        if (chooser && chooser->isVisible())
+            chooser->raise();
+    }
     FocusPositionBar();
     QApplication::restoreOverrideCursor();
     ShowFrameRateClass();
