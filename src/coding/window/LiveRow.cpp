@@ -4,6 +4,7 @@
 #include "FlexGrid.h"
 #include "FrmResults.h"
 #include "NumberText.h"
+#include "TrialColumns.h"
 #include "UpDown.h"
 
 #include <QComboBox>
@@ -43,29 +44,13 @@ void TrialCoding::WriteFixedCells(FlexGrid &grid)
 {
     const TrialRecord &t = m_trial.G_CurrentTrial;
     const bool hasFV = t.FVGaze.sngDur != 0;
-    const QString cells[] = {Whole(t.lRow),
-                             t.sMedia,
-                             t.sSubject,
-                             Whole(t.lSubjNum),
-                             Whole(t.lTrialNum),
-                             t.sCond1,
-                             t.sCond2,
-                             t.sCond3,
-                             t.sCond4,
-                             t.sOutcome,
-                             t.sTrialOnTC,
-                             Whole(t.lTrialOnFr),
-                             Whole(t.lTrialDuration),
-                             t.FVGaze.sLocation,
-                             hasFV ? Whole(t.FVGaze.lOn) : QString(),
-                             hasFV ? Whole(t.FVGaze.lOff) : QString(),
-                             Single(t.FVGaze.sngDur),
-                             Whole(t.lFixCount),
-                             Whole(t.lGazeCount),
-                             QString(),
-                             m_layout.G_bDoFVDwellTime ? Whole(m_trial.G_lFVDwell) : QString()};
+    QStringList cells = TrialFixedFields(t);
+    cells << t.FVGaze.sLocation << (hasFV ? Whole(t.FVGaze.lOn) : QString())
+          << (hasFV ? Whole(t.FVGaze.lOff) : QString()) << Single(t.FVGaze.sngDur)
+          << Whole(t.lFixCount) << Whole(t.lGazeCount) << QString()
+          << (m_layout.G_bDoFVDwellTime ? Whole(m_trial.G_lFVDwell) : QString());
     const long columns =
-        std::min<long>({m_layout.G_lFirstMotorColumn, long(std::size(cells)), grid.Cols()});
+        std::min<long>({m_layout.G_lFirstMotorColumn, long(cells.size()), grid.Cols()});
     for (long c = 0; c < columns; ++c) {
         grid.SetCol(c);
         grid.SetText(cells[c]);

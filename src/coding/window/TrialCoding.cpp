@@ -6,6 +6,7 @@
 #include "HighlightFlexgrid.h"
 #include "Rounding.h"
 #include "TimeUnits.h"
+#include "TrialColumns.h"
 #include "UpDown.h"
 
 #include <QComboBox>
@@ -62,15 +63,15 @@ void TrialCoding::ConnectControls()
         QLineEdit *box;
         short column;
         const char *caller;
-    } boxes[] = {{c.txtFileName, 1, "txtFileName_Change"},
-                 {c.txtName, 2, "txtName_Change"},
-                 {c.txtSubjectNum, 3, "txtSubjectNum_change"},
-                 {c.txtTrialNumber, 4, "txtTrialNumber_change"},
-                 {c.txtCondition[0], 5, "txtCondition_change"},
-                 {c.txtCondition[1], 6, "txtCondition2_change"},
-                 {c.txtCondition[2], 7, "txtCondition3_change"},
-                 {c.txtCondition[3], 8, "txtCondition4_change"},
-                 {c.txtAccuracy, 9, "txtAccuracy_change"}};
+    } boxes[] = {{c.txtFileName, colMedia, "txtFileName_Change"},
+                 {c.txtName, colSubject, "txtName_Change"},
+                 {c.txtSubjectNum, colSubjNum, "txtSubjectNum_change"},
+                 {c.txtTrialNumber, colTrialNum, "txtTrialNumber_change"},
+                 {c.txtCondition[0], colCond1, "txtCondition_change"},
+                 {c.txtCondition[1], colCond2, "txtCondition2_change"},
+                 {c.txtCondition[2], colCond3, "txtCondition3_change"},
+                 {c.txtCondition[3], colCond4, "txtCondition4_change"},
+                 {c.txtAccuracy, colOutcome, "txtAccuracy_change"}};
     for (const auto &b : boxes) {
         const short column = b.column;
         const QString caller = QString::fromLatin1(b.caller);
