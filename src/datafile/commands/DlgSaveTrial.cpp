@@ -9,6 +9,7 @@
 #include "NumberText.h"
 #include "TrialCoding.h"
 #include "TrialColumns.h"
+#include "TrialInfoForm.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -42,14 +43,15 @@ QLabel *WarningPicture(QWidget *parent)
 
 DlgSaveTrial::DlgSaveTrial(DataFileCommands &commands, const TrialInHand &trial,
                            const ProgramPaths &paths, FrmMainControls &controls,
-                           FrmResults &frmResults, TrialCoding &coding, Dialogs &dialogs,
-                           bool &dataError)
+                           const TrialInfoForm &trialInfo, FrmResults &frmResults,
+                           TrialCoding &coding, Dialogs &dialogs, bool &dataError)
     // Not a child of the main window, which is disabled while the dialog is open.
     : QWidget(nullptr, Qt::Dialog)
     , m_commands(commands)
     , m_trial(trial)
     , m_paths(paths)
     , m_controls(controls)
+    , m_trialInfo(trialInfo)
     , m_frmResults(frmResults)
     , m_coding(coding)
     , m_dialogs(dialogs)
@@ -97,7 +99,7 @@ void DlgSaveTrial::dlgSaveTrialLoad()
         QString captions[8] = {t.sSubject, QStringLiteral("Trial #") + WholeToText(t.lTrialNum),
                                t.sOutcome};
         for (std::size_t k = 0; k < 4; ++k)
-            captions[3 + k] = m_controls.lblCondition[k]->text() + QStringLiteral(": ") +
+            captions[3 + k] = m_trialInfo.ConditionCaption(int(k) + 1) + QStringLiteral(": ") +
                               FixedCellText(t, ConditionColumn(k));
         captions[7] = m_paths.G_sAppPathDataFilenameUSER;
         for (std::size_t i = 0; i < 8; ++i) {

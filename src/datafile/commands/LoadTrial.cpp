@@ -9,11 +9,11 @@
 #include "Rounding.h"
 #include "TimeUnits.h"
 #include "TrialCoding.h"
+#include "TrialInfoForm.h"
 #include "TrialLine.h"
 #include "TrialMarks.h"
 #include "UpDown.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -131,14 +131,7 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
             step(c, [&] { t.*column.number = Number(cell(c)); });
         live(c, FixedCellText(t, column));
     }
-    const std::pair<TrialColumn, QLineEdit *> boxes[] = {
-        {colMedia, m_controls.txtFileName},     {colSubject, m_controls.txtName},
-        {colSubjNum, m_controls.txtSubjectNum}, {colTrialNum, m_controls.txtTrialNumber},
-        {colCond1, m_controls.txtCondition[0]}, {colCond2, m_controls.txtCondition[1]},
-        {colCond3, m_controls.txtCondition[2]}, {colCond4, m_controls.txtCondition[3]},
-        {colOutcome, m_controls.txtAccuracy}};
-    for (const auto &[column, box] : boxes)
-        box->setText(FixedCellText(t, kFixedColumns[column]));
+    m_trialInfo.Show(t);
     m_controls.lblDYATimecode->setText(t.sTrialOnTC);
     m_controls.lblPositionFrames->setText(QStringLiteral("fr: ") + whole(t.lTrialOnFr));
     t.FVGaze.sLocation = cell(colFVLocation);
@@ -214,9 +207,6 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
 
     ReadGazeColumns(r, *frameMs);
 
-    for (std::size_t k = 0; k < 4; ++k)
-        m_controls.cboConditions[k]->setEditText(m_controls.txtCondition[k]->text());
-    m_controls.cboConditions[4]->setEditText(m_controls.txtAccuracy->text());
     AnchorTimecode(t.sTrialOnTC);
 
     m_trial.G_bSuspendUpdates = false;
