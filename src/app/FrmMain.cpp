@@ -6,6 +6,7 @@
 #include "FrmOpenMultipleVideos.h"
 #include "FrmTimecode.h"
 #include "NamedWidget.h"
+#include "PlainLabel.h"
 #include "QtDialogs.h"
 #include "RunningTimecode.h"
 #include "SettingsStore.h"
@@ -29,14 +30,6 @@
 #include <QToolBar>
 
 namespace {
-
-QLabel *PlainLabel(QWidget *parent, const QString &name, const QString &text = QString())
-{
-    QLabel *label = NamedWidget<QLabel>(parent, name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
 
 QPushButton *PictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap picture,
                            const QString &tip)

@@ -23,7 +23,7 @@ constexpr int kColumnWidth = 372;
 // Places every control and sets the start values of the shared state.
 void FrmMain::Place_lbls_frmMain()
 {
-    m_trialInfo->Place();
+    m_trialInfo->Place(kColumnWidth);
     m_controls.lstMotorPhases->setGeometry(8, 214, kColumnWidth, 100);
     m_controls.cmdAddTrial->setGeometry(8, 318, 120, 28);
     m_controls.cmdReset->setGeometry(134, 318, 90, 28);

@@ -4,6 +4,7 @@
 #include "ErrorLog.h"
 #include "NamedWidget.h"
 #include "NumberText.h"
+#include "PlainLabel.h"
 #include "SeparatorGuard.h"
 #include "TrialColumns.h"
 #include "UpDown.h"
@@ -12,20 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-QLabel *PlainLabel(QWidget *parent, const QString &name, const QString &text = QString())
-{
-    QLabel *label = NamedWidget<QLabel>(parent, name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
-
-constexpr int kColumnWidth = 372;
-
-} // namespace
 
 TrialInfoForm::TrialInfoForm(QWidget *central, const TaskLayout &layout, Dialogs &dialogs)
     : QObject(central)
@@ -94,7 +81,7 @@ TrialInfoForm::TrialInfoForm(QWidget *central, const TaskLayout &layout, Dialogs
         SeparatorGuard::Guard(list->lineEdit(), dialogs);
 }
 
-void TrialInfoForm::Place()
+void TrialInfoForm::Place(int columnWidth)
 {
     m_central->findChild<QLabel *>(QStringLiteral("lblName"))->setGeometry(12, 6, 50, 22);
     txtName->setGeometry(64, 6, 140, 22);
@@ -108,7 +95,7 @@ void TrialInfoForm::Place()
     ud1->setGeometry(246, 32, ud1->sizeHint().width(), 22);
 
     m_central->findChild<QGroupBox *>(QStringLiteral("fraConditions"))
-        ->setGeometry(8, 58, kColumnWidth, 150);
+        ->setGeometry(8, 58, columnWidth, 150);
     for (std::size_t k = 0; k < 4; ++k) {
         const int top = 22 + 25 * int(k);
         lblCondition[k]->setGeometry(10, top, 120, 22);

@@ -27,7 +27,8 @@ public:
     // The controls are made on `central`, with the names the rest of the window knows them by.
     TrialInfoForm(QWidget *central, const TaskLayout &layout, Dialogs &dialogs);
 
-    void Place();
+    // The boxes on the left of the window, the conditions' frame as wide as the column.
+    void Place(int columnWidth);
     void EmptyLists();
 
     // The trial's own fields as the boxes hold them; a number box that holds no whole number
