@@ -153,9 +153,6 @@ int main(int argc, char **argv)
     GameLoopContext context;
     context.frmMain = &main;
     context.txtSession = txtSession;
-    context.txtName = txtName;
-    context.txtFileName = txtFileName;
-    context.txtSubjectNum = txtSubjectNum;
     context.lblTestGame = lblTestGame;
     context.lblTestGame2 = lblTestGame2;
     context.lstMotorPhases = lstMotorPhases;
@@ -170,6 +167,18 @@ int main(int argc, char **argv)
     };
     context.ActiveTaskPhases = [] {
         return 5L;
+    };
+    context.Subject = [txtName] {
+        return txtName->text();
+    };
+    context.SubjectNumber = [txtSubjectNum] {
+        return txtSubjectNum->text();
+    };
+    context.ShowMedia = [txtFileName](const QString &media) {
+        txtFileName->setText(media);
+    };
+    context.ShowSubject = [txtName](const QString &subject) {
+        txtName->setText(subject);
     };
     context.ProcessEvents = [] {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

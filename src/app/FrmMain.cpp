@@ -6,9 +6,9 @@
 #include "FrmOpenMultipleVideos.h"
 #include "FrmTimecode.h"
 #include "NamedWidget.h"
+#include "PlainLabel.h"
 #include "QtDialogs.h"
 #include "RunningTimecode.h"
-#include "SeparatorGuard.h"
 #include "SettingsStore.h"
 #include "SyncMotorToGaze.h"
 #include "UpDown.h"
@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,14 +30,6 @@
 #include <QToolBar>
 
 namespace {
-
-QLabel *PlainLabel(QWidget *parent, const QString &name, const QString &text = QString())
-{
-    QLabel *label = NamedWidget<QLabel>(parent, name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
 
 QPushButton *PictureButton(QWidget *parent, const QString &name, QStyle::StandardPixmap picture,
                            const QString &tip)
@@ -100,7 +91,7 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
         std::make_unique<FrmResults>(m_layout, m_paths, m_dataLog, m_dialogs, dataLogServices);
     m_openedWindows.Track(m_frmResults.get());
     m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
-                                              m_dialogs, TaskServices());
+                                              *m_trialInfo, m_dialogs, TaskServices());
     m_playback =
         std::make_unique<VideoPlayback>(m_video, m_timecode, m_paths, m_controls, m_dialogs,
                                         m_chooserPlace, PlaybackServices(), clock);
@@ -112,8 +103,8 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
         ReturnFocusToMain();
     };
     m_coding = std::make_unique<TrialCoding>(m_trial, m_layout, m_catalogue, m_video, m_dataLog,
-                                             m_controls, *m_frmResults, m_chooser, *m_taskSetup,
-                                             m_dialogs, codingServices);
+                                             m_controls, *m_trialInfo, *m_frmResults, m_chooser,
+                                             *m_taskSetup, m_dialogs, codingServices);
     m_replay = std::make_unique<CodedEventReplay>(m_video, *m_playback, *m_coding, m_trial,
                                                   m_layout, m_controls, clock);
     DataFileServices dataFileServices;
@@ -122,14 +113,10 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
     };
     m_dataFile = std::make_unique<DataFileCommands>(
         m_catalogue, m_layout, m_trial, m_paths, m_video, m_timecode, m_dataLog, m_controls,
-        *m_frmResults, *m_coding, *m_taskSetup, m_dialogs, dataFileServices);
+        *m_trialInfo, *m_frmResults, *m_coding, *m_taskSetup, m_dialogs, dataFileServices);
     m_dataExport =
         std::make_unique<DataExport>(m_catalogue, m_layout, m_trial, m_paths, m_dialogs, this);
     ConnectControls();
-    for (QLineEdit *box : {m_controls.txtName, m_controls.txtFileName, m_controls.txtAccuracy})
-        SeparatorGuard::Guard(box, m_dialogs);
-    for (QComboBox *list : m_controls.cboConditions)
-        SeparatorGuard::Guard(list->lineEdit(), m_dialogs);
     qApp->installEventFilter(this);
 }
 
@@ -147,37 +134,7 @@ void FrmMain::CreateControls()
     setCentralWidget(central);
     m_controls.frmMain = this;
 
-    PlainLabel(central, QStringLiteral("lblName"), QStringLiteral("Subject"));
-    m_controls.txtName = NamedWidget<QLineEdit>(central, QStringLiteral("txtName"));
-    PlainLabel(central, QStringLiteral("lblFileName"), QStringLiteral("Media"));
-    m_controls.txtFileName = NamedWidget<QLineEdit>(central, QStringLiteral("txtFileName"));
-
-    PlainLabel(central, QStringLiteral("lblSubjectNum"), QStringLiteral("Subj#"));
-    m_controls.txtSubjectNum = NamedWidget<QLineEdit>(central, QStringLiteral("txtSubjectNum"));
-    PlainLabel(central, QStringLiteral("lblTrialNumber"), QStringLiteral("Trial#"));
-    m_controls.txtTrialNumber = NamedWidget<QLineEdit>(central, QStringLiteral("txtTrialNumber"));
-    m_controls.ud1 = NamedWidget<UpDown>(central, QStringLiteral("ud1"));
-    m_controls.ud1->setRange(0, 32767);
-
-    auto *conditions = NamedWidget<QGroupBox>(central, QStringLiteral("fraConditions"));
-    conditions->setTitle(QStringLiteral("Conditions"));
-    const QStringList labelNames = {QStringLiteral("lblCondition"), QStringLiteral("lblCondition2"),
-                                    QStringLiteral("lblCondition3"),
-                                    QStringLiteral("lblCondition4")};
-    const QStringList boxNames = {QStringLiteral("txtCondition"), QStringLiteral("txtCondition2"),
-                                  QStringLiteral("txtCondition3"), QStringLiteral("txtCondition4")};
-    for (std::size_t k = 0; k < 4; ++k) {
-        m_controls.lblCondition[k] = PlainLabel(conditions, labelNames[qsizetype(k)]);
-        m_controls.txtCondition[k] = NamedWidget<QLineEdit>(conditions, boxNames[qsizetype(k)]);
-    }
-    for (std::size_t k = 0; k < 5; ++k) {
-        m_controls.cboConditions[k] =
-            NamedWidget<QComboBox>(conditions, QStringLiteral("cboConditions_%1").arg(k));
-        m_controls.cboConditions[k]->setEditable(true);
-        m_controls.cboConditions[k]->setInsertPolicy(QComboBox::NoInsert);
-    }
-    PlainLabel(conditions, QStringLiteral("lblOutcome"), QStringLiteral("Outcome"));
-    m_controls.txtAccuracy = NamedWidget<QLineEdit>(conditions, QStringLiteral("txtAccuracy"));
+    m_trialInfo = new TrialInfoForm(central, m_layout, m_dialogs);
 
     auto *motor = NamedWidget<QGroupBox>(central, QStringLiteral("fraMotor"));
     motor->setTitle(QStringLiteral("Motor Phase"));
@@ -411,6 +368,12 @@ VideoPlaybackServices FrmMain::PlaybackServices()
     };
     services.lblPositionFrames_Change = [this] {
         lblPositionFrames_Change();
+    };
+    services.ShowMedia = [this](const QString &media) {
+        m_trialInfo->ShowMedia(media);
+    };
+    services.FocusSubject = [this] {
+        m_trialInfo->FocusSubject();
     };
     services.GazeResults = [this] {
         const auto &results = m_controls.txtGazeResult;

@@ -23,6 +23,7 @@
 #include "TaskSetup.h"
 #include "TimecodeState.h"
 #include "TrialCoding.h"
+#include "TrialInfoForm.h"
 #include "TrialRecord.h"
 #include "VideoPlayback.h"
 #include "VideoState.h"
@@ -58,6 +59,7 @@ public:
     VideoState &video() { return m_video; }
     ChooserPlace &chooserPlace() { return m_chooserPlace; }
     FrmMainControls &controls() { return m_controls; }
+    TrialInfoForm &trialInfo() { return *m_trialInfo; }
     TaskSetup &taskSetup() { return *m_taskSetup; }
     VideoPlayback &playback() { return *m_playback; }
     FrmResults &frmResults() { return *m_frmResults; }
@@ -121,6 +123,7 @@ private:
     ChooserPlace m_chooserPlace;
     DataLogState m_dataLog;
     FrmMainControls m_controls;
+    TrialInfoForm *m_trialInfo = nullptr; // a child of the central widget
     ChooseLocationLoader m_chooser;
     std::unique_ptr<FrmResults> m_frmResults;
     std::unique_ptr<TaskSetup> m_taskSetup;

@@ -41,9 +41,6 @@ GoaltendingGame &FrmMain::Game()
     GameLoopContext loop;
     loop.frmMain = this;
     loop.txtSession = m_controls.txtSession;
-    loop.txtName = m_controls.txtName;
-    loop.txtFileName = m_controls.txtFileName;
-    loop.txtSubjectNum = m_controls.txtSubjectNum;
     loop.lblTestGame = m_controls.lblTestGame;
     loop.lblTestGame2 = m_controls.lblTestGame2;
     loop.lstMotorPhases = m_controls.lstMotorPhases;
@@ -55,6 +52,18 @@ GoaltendingGame &FrmMain::Game()
     loop.G_CurrentTrial = &m_trial.G_CurrentTrial;
     loop.ColumnTitles = [this] {
         return m_layout.G_sColumnTitles;
+    };
+    loop.Subject = [this] {
+        return m_trialInfo->Subject();
+    };
+    loop.SubjectNumber = [this] {
+        return m_trialInfo->SubjectNumber();
+    };
+    loop.ShowMedia = [this](const QString &media) {
+        m_trialInfo->ShowMedia(media);
+    };
+    loop.ShowSubject = [this](const QString &subject) {
+        m_trialInfo->ShowSubject(subject);
     };
     loop.ActiveTaskPhases = [this] {
         const long active = m_catalogue.G_lActiveTaskIndex;

@@ -3,7 +3,6 @@
 #include "TimecodeFormat.h"
 #include "UpDown.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,33 +23,7 @@ constexpr int kColumnWidth = 372;
 // Places every control and sets the start values of the shared state.
 void FrmMain::Place_lbls_frmMain()
 {
-    findChild<QLabel *>(QStringLiteral("lblName"))->setGeometry(12, 6, 50, 22);
-    m_controls.txtName->setGeometry(64, 6, 140, 22);
-    findChild<QLabel *>(QStringLiteral("lblFileName"))->setGeometry(212, 6, 44, 22);
-    m_controls.txtFileName->setGeometry(258, 6, 114, 22);
-    findChild<QLabel *>(QStringLiteral("lblSubjectNum"))->setGeometry(12, 32, 50, 22);
-    m_controls.txtSubjectNum->setGeometry(64, 32, 60, 22);
-    findChild<QLabel *>(QStringLiteral("lblTrialNumber"))->setGeometry(140, 32, 44, 22);
-    m_controls.txtTrialNumber->setGeometry(186, 32, 60, 22);
-    m_controls.ud1->setBuddy(m_controls.txtTrialNumber);
-    m_controls.ud1->setGeometry(246, 32, m_controls.ud1->sizeHint().width(), 22);
-
-    findChild<QGroupBox *>(QStringLiteral("fraConditions"))->setGeometry(8, 58, kColumnWidth, 150);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const int top = 22 + 25 * int(k);
-        m_controls.lblCondition[k]->setGeometry(10, top, 120, 22);
-        m_controls.cboConditions[k]->setGeometry(135, top, 226, 22);
-        // The combos take the place of the boxes, which carry what is chosen in them.
-        m_controls.txtCondition[k]->setGeometry(135, top, 226, 22);
-        m_controls.txtCondition[k]->setVisible(false);
-        m_controls.txtCondition[k]->setEnabled(false);
-    }
-    findChild<QLabel *>(QStringLiteral("lblOutcome"))->setGeometry(10, 122, 120, 22);
-    m_controls.cboConditions[4]->setGeometry(135, 122, 226, 22);
-    m_controls.txtAccuracy->setGeometry(135, 122, 226, 22);
-    const bool predefined = m_layout.G_lUsePredefinedOutcomes == 1;
-    m_controls.cboConditions[4]->setVisible(predefined);
-    m_controls.txtAccuracy->setVisible(!predefined);
+    m_trialInfo->Place(kColumnWidth);
     m_controls.lstMotorPhases->setGeometry(8, 214, kColumnWidth, 100);
     m_controls.cmdAddTrial->setGeometry(8, 318, 120, 28);
     m_controls.cmdReset->setGeometry(134, 318, 90, 28);
@@ -134,8 +107,7 @@ void FrmMain::Place_lbls_frmMain()
     m_controls.udMotorNum->setValue(1);
     m_controls.udGazeNum->setRange(1, 2);
     m_controls.udGazeNum->setValue(1);
-    for (QComboBox *list : m_controls.cboConditions)
-        list->clear();
+    m_trialInfo->EmptyLists();
     lblPositionFrames_Change();
     ApplyTimecodeFormat(QStringLiteral("Place_lbls_frmMain"), m_timecode,
                         m_controls.lblDYATimecode);

@@ -44,7 +44,7 @@ void FrmMain::mnuSportGeneric_Click()
     TrapError(QStringLiteral("Error: Main MnuSportGeneric."), [&] {
         if (!m_frmUserEntered) {
             m_frmUserEntered =
-                new FrmUserEntered(m_catalogue, m_layout, m_paths, m_controls, *m_taskSetup,
+                new FrmUserEntered(m_catalogue, m_layout, m_paths, *m_trialInfo, *m_taskSetup,
                                    m_dialogs, TaskManagerServicesFor(), this);
             m_openedWindows.Track(m_frmUserEntered);
         }

@@ -3,7 +3,6 @@
 #include <array>
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,14 +14,11 @@ class UpDown;
 
 // The main window's controls that the procedures of the subsystems touch. Each is a widget
 // whose objectName is the control's name ("cmdMotor_0" for item 0 of cmdMotor); the main
-// window creates and places them, the procedures only change what they name.
+// window creates and places them, the procedures only change what they name. The trial
+// information (subject, media, numbers, conditions, outcome) is not here: its form owns it.
 struct FrmMainControls
 {
     QMainWindow *frmMain = nullptr;
-    std::array<QLabel *, 4> lblCondition{};     // lblCondition, lblCondition2 .. lblCondition4
-    std::array<QComboBox *, 5> cboConditions{}; // 0..3 condition levels, 4 outcomes
-    std::array<QLineEdit *, 4> txtCondition{};  // txtCondition .. txtCondition4, hidden
-    QLineEdit *txtAccuracy = nullptr;           // the typed outcome
     UpDown *udMotorNum = nullptr;
     std::array<QPushButton *, 8> cmdMotor{};
     std::array<QLineEdit *, 8> txtMotorFrame{};
@@ -39,11 +35,6 @@ struct FrmMainControls
     QPushButton *cmdReset = nullptr;
     QLabel *lblDYATimecode = nullptr;
 
-    QLineEdit *txtName = nullptr;     // the subject
-    QLineEdit *txtFileName = nullptr; // the trial's media name
-    QLineEdit *txtSubjectNum = nullptr;
-    QLineEdit *txtTrialNumber = nullptr;
-    UpDown *ud1 = nullptr; // txtTrialNumber's up-down
     QListWidget *lstMotorPhases = nullptr;
     QLineEdit *txtSession = nullptr; // the game's trial order
     QLabel *lblTestGame = nullptr;

@@ -127,11 +127,11 @@ void GameLoop::Run()
 
 void GameLoop::CreateGameResultFile()
 {
-    const QString subject = GameSubjectName(m_context.txtName->text());
-    m_context.txtFileName->setText(*m_context.G_sMediaGameUSER);
+    const QString subject = GameSubjectName(m_context.Subject());
+    m_context.ShowMedia(*m_context.G_sMediaGameUSER);
     m_context.G_CurrentTrial->sMedia = *m_context.G_sMediaGameUSER;
-    if (m_context.txtName->text().trimmed().isEmpty())
-        m_context.txtName->setText(subject);
+    if (m_context.Subject().trimmed().isEmpty())
+        m_context.ShowSubject(subject);
     const QString data = QDir(m_context.programFolder).filePath(QStringLiteral("Data"));
     QDir().mkpath(data);
     const QString path = NextGameDataFile(data, subject);
@@ -311,15 +311,14 @@ void GameLoop::SaveGameTrialResults()
     Append(folder.filePath(QStringLiteral("Support/phases.fvl")), {TraceRecord(m_values)});
     FillGameTrialRecord(
         m_values, m_game.G_arrGameTrials,
-        {*m_context.G_sMediaGameUSER, m_context.txtName->text(), m_context.txtSubjectNum->text()},
+        {*m_context.G_sMediaGameUSER, m_context.Subject(), m_context.SubjectNumber()},
         *m_context.G_CurrentTrial);
     if (m_context.SaveTrialToData) {
         if (const QString failure = m_context.SaveTrialToData(); !failure.isEmpty())
             NoteFailure(*m_context.G_sAppPathDataFileGameUSER, failure);
     }
-    Append(
-        folder.filePath(QStringLiteral("Support/Full Results.csv")),
-        DetailedBlock(m_values, s, m_context.txtName->text(), ReportTime(), m_clock.timeGetTime()));
+    Append(folder.filePath(QStringLiteral("Support/Full Results.csv")),
+           DetailedBlock(m_values, s, m_context.Subject(), ReportTime(), m_clock.timeGetTime()));
     s.Clear();
     m_game.G_bRTon = true;
 }

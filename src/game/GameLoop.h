@@ -25,9 +25,6 @@ struct GameLoopContext
 {
     QWidget *frmMain = nullptr;
     QLineEdit *txtSession = nullptr;
-    QLineEdit *txtName = nullptr;
-    QLineEdit *txtFileName = nullptr;
-    QLineEdit *txtSubjectNum = nullptr;
     QLabel *lblTestGame = nullptr;
     QLabel *lblTestGame2 = nullptr;
     QListWidget *lstMotorPhases = nullptr;
@@ -40,6 +37,12 @@ struct GameLoopContext
     TrialRecord *G_CurrentTrial = nullptr;
     std::function<QStringList()> ColumnTitles; // of the active task
     std::function<long()> ActiveTaskPhases;
+    // The trial information on the main window: the subject as typed, and the session's
+    // media and subject shown there.
+    std::function<QString()> Subject;
+    std::function<QString()> SubjectNumber;
+    std::function<void(const QString &media)> ShowMedia;
+    std::function<void(const QString &subject)> ShowSubject;
 
     std::function<void()> ProcessEvents;      // lets timers, input and the window run
     std::function<QString()> SaveTrialToData; // why the row was not written; empty when it was

@@ -1,23 +1,24 @@
 #include "ColumnTitles.h"
 
+#include "TrialColumns.h"
+
 QStringList ColumnTitles(const TaskRecord &task, const ColumnTitleLayout &layout)
 {
-    QStringList titles = {QStringLiteral("Row"), QStringLiteral("Media"), QStringLiteral("Subject"),
-                          QStringLiteral("Subj#"), QStringLiteral("Trial#")};
-    for (int k = 1; k <= 4; ++k) {
-        const QString &name = task.ConditionNames[std::size_t(k)];
-        titles.append(name.isEmpty() ? QStringLiteral("Cond%1").arg(k) : name);
+    QStringList titles;
+    for (const FixedColumn &column : kFixedColumns) {
+        const QString &name = IsConditionColumn(column.index)
+                                  ? task.ConditionNames[std::size_t(column.index - colCond1 + 1)]
+                                  : QString();
+        titles.append(name.isEmpty() ? QString(column.title) : name);
     }
-    titles << QStringLiteral("Outcome") << QStringLiteral("Trial On TC")
-           << QStringLiteral("Trial On Fr") << QStringLiteral("Trial Duration")
-           << QStringLiteral("FV Location") << QStringLiteral("FV on") << QStringLiteral("FV off")
+    titles << QStringLiteral("FV Location") << QStringLiteral("FV on") << QStringLiteral("FV off")
            << QStringLiteral("FV dur") << QStringLiteral("Fix Count")
            << QStringLiteral("Gaze Count");
     while (titles.size() < layout.firstMotorColumn)
         titles.append(QString());
     titles = titles.mid(0, layout.firstMotorColumn);
-    if (layout.golfTask && layout.firstMotorColumn == 21 && layout.fvDwellTime)
-        titles[20] = QStringLiteral("FV Dwell");
+    if (layout.golfTask && layout.firstMotorColumn == colFVDwell + 1 && layout.fvDwellTime)
+        titles[colFVDwell] = QStringLiteral("FV Dwell");
 
     for (long k = 1; k <= task.Phases.count(); ++k) {
         const QString &name = task.Phases[k];

@@ -9,7 +9,6 @@
 #include "TextFile.h"
 
 #include "UpDown.h"
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -36,13 +35,14 @@ const QString kSetSportError = QStringLiteral("Error Mod2SetSportSpecificData nu
 } // namespace
 
 TaskSetup::TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial,
-                     ProgramPaths &paths, FrmMainControls &controls, Dialogs &dialogs,
-                     TaskSetupServices services)
+                     ProgramPaths &paths, FrmMainControls &controls, ConditionBoxes &conditions,
+                     Dialogs &dialogs, TaskSetupServices services)
     : m_catalogue(catalogue)
     , m_layout(layout)
     , m_trial(trial)
     , m_paths(paths)
     , m_controls(controls)
+    , m_conditions(conditions)
     , m_dialogs(dialogs)
     , m_services(std::move(services))
 {}
@@ -115,15 +115,8 @@ void TaskSetup::FillConditionLists(const TaskRecord &task)
 {
     if (!m_layout.G_bFillConditionCombos)
         return;
-    for (int k = 1; k <= 5; ++k) {
-        QComboBox *list = m_controls.cboConditions[std::size_t(k - 1)];
-        const OneBasedList<QString> &items = task.ConditionOptions(k);
-        list->clear();
-        for (long i = 1; i <= items.count(); ++i)
-            list->addItem(items[i]);
-        if (!items.isEmpty())
-            list->setCurrentText(items[1]);
-    }
+    for (int k = 1; k <= 5; ++k)
+        m_conditions.FillLevels(k, task.ConditionOptions(k));
 }
 
 void TaskSetup::SetSportSpecificData()
@@ -146,8 +139,8 @@ void TaskSetup::ShowTaskCaptions(const TaskRecord &task)
     m_controls.frmMain->setWindowTitle(QStringLiteral("Fovelle Solutions - ") + task.Name);
     for (int k = 1; k <= 4; ++k) {
         const QString &name = task.ConditionNames[std::size_t(k)];
-        m_controls.lblCondition[std::size_t(k - 1)]->setText(
-            name.isEmpty() ? QStringLiteral("Condition %1").arg(k) : name);
+        m_conditions.SetConditionCaption(k, name.isEmpty() ? QStringLiteral("Condition %1").arg(k)
+                                                           : name);
     }
     FillConditionLists(task);
     m_controls.udMotorNum->setValue(1);
@@ -227,8 +220,7 @@ void TaskSetup::ChangeSport(short iSport, bool bShowDialog)
         m_layout.G_lNumberOfColumns = F + 4 * m_layout.G_lNumberOfMotorPhases + 75;
         CustomizeMotorCaptions();
         for (int k = 1; k <= 4; ++k)
-            m_controls.lblCondition[std::size_t(k - 1)]->setText(
-                task.ConditionNames[std::size_t(k)]);
+            m_conditions.SetConditionCaption(k, task.ConditionNames[std::size_t(k)]);
         FillConditionLists(task);
         m_controls.udMotorNum->setValue(1);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConditionBoxes.h"
 #include "FrmMainControls.h"
 #include "ProgramPaths.h"
 #include "TaskCatalogue.h"
@@ -28,7 +29,8 @@ class TaskSetup
 {
 public:
     TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial, ProgramPaths &paths,
-              FrmMainControls &controls, Dialogs &dialogs, TaskSetupServices services);
+              FrmMainControls &controls, ConditionBoxes &conditions, Dialogs &dialogs,
+              TaskSetupServices services);
 
     void SetResetNumberOfPhases(long lNum);
     void SetNumberOfGazes(long lNumGazes);
@@ -49,6 +51,7 @@ private:
     TrialInHand &m_trial;
     ProgramPaths &m_paths;
     FrmMainControls &m_controls;
+    ConditionBoxes &m_conditions;
     Dialogs &m_dialogs;
     TaskSetupServices m_services;
 };

@@ -167,9 +167,6 @@ protected:
         GameLoopContext c;
         c.frmMain = &main;
         c.txtSession = txtSession;
-        c.txtName = txtName;
-        c.txtFileName = txtFileName;
-        c.txtSubjectNum = txtSubjectNum;
         c.lblTestGame = lblTestGame;
         c.lblTestGame2 = lblTestGame2;
         c.lstMotorPhases = lstMotorPhases;
@@ -184,6 +181,18 @@ protected:
         };
         c.ActiveTaskPhases = [this] {
             return taskPhases;
+        };
+        c.Subject = [this] {
+            return txtName->text();
+        };
+        c.SubjectNumber = [this] {
+            return txtSubjectNum->text();
+        };
+        c.ShowMedia = [this](const QString &media) {
+            txtFileName->setText(media);
+        };
+        c.ShowSubject = [this](const QString &subject) {
+            txtName->setText(subject);
         };
         c.ProcessEvents = [this] {
             Yield();

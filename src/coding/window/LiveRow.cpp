@@ -4,9 +4,10 @@
 #include "FlexGrid.h"
 #include "FrmResults.h"
 #include "NumberText.h"
+#include "TrialColumns.h"
+#include "TrialInfoForm.h"
 #include "UpDown.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -27,45 +28,18 @@ QString Single(float value)
 
 } // namespace
 
-void TrialCoding::SetTxtCondsEqualToCboConds(short index)
-{
-    if (!m_layout.G_bFillConditionCombos || index < 0 || index > 4)
-        return;
-    TrapError(QStringLiteral("SetTxtCondsEqualToCboConds Error."), [&] {
-        QLineEdit *box =
-            index < 4 ? m_controls.txtCondition[std::size_t(index)] : m_controls.txtAccuracy;
-        box->setText(m_controls.cboConditions[std::size_t(index)]->currentText());
-    });
-}
-
 // The cells of the trial information, the times of the trial and its measure.
 void TrialCoding::WriteFixedCells(FlexGrid &grid)
 {
     const TrialRecord &t = m_trial.G_CurrentTrial;
     const bool hasFV = t.FVGaze.sngDur != 0;
-    const QString cells[] = {Whole(t.lRow),
-                             t.sMedia,
-                             t.sSubject,
-                             Whole(t.lSubjNum),
-                             Whole(t.lTrialNum),
-                             t.sCond1,
-                             t.sCond2,
-                             t.sCond3,
-                             t.sCond4,
-                             t.sOutcome,
-                             t.sTrialOnTC,
-                             Whole(t.lTrialOnFr),
-                             Whole(t.lTrialDuration),
-                             t.FVGaze.sLocation,
-                             hasFV ? Whole(t.FVGaze.lOn) : QString(),
-                             hasFV ? Whole(t.FVGaze.lOff) : QString(),
-                             Single(t.FVGaze.sngDur),
-                             Whole(t.lFixCount),
-                             Whole(t.lGazeCount),
-                             QString(),
-                             m_layout.G_bDoFVDwellTime ? Whole(m_trial.G_lFVDwell) : QString()};
+    QStringList cells = TrialFixedFields(t);
+    cells << t.FVGaze.sLocation << (hasFV ? Whole(t.FVGaze.lOn) : QString())
+          << (hasFV ? Whole(t.FVGaze.lOff) : QString()) << Single(t.FVGaze.sngDur)
+          << Whole(t.lFixCount) << Whole(t.lGazeCount) << QString()
+          << (m_layout.G_bDoFVDwellTime ? Whole(m_trial.G_lFVDwell) : QString());
     const long columns =
-        std::min<long>({m_layout.G_lFirstMotorColumn, long(std::size(cells)), grid.Cols()});
+        std::min<long>({m_layout.G_lFirstMotorColumn, long(cells.size()), grid.Cols()});
     for (long c = 0; c < columns; ++c) {
         grid.SetCol(c);
         grid.SetText(cells[c]);
@@ -130,23 +104,12 @@ void TrialCoding::UpdateFlexGrid(short iCol, const QString &sFrom)
     };
 
     step([&] { grid.SetTopRow(L); });
-    for (short i = 0; i < 4; ++i)
-        SetTxtCondsEqualToCboConds(i);
+    m_trialInfo.CopyListedConditions();
 
     step([&] {
         TrialRecord &t = m_trial.G_CurrentTrial;
         t.lRow = L;
-        t.sMedia = m_controls.txtFileName->text();
-        t.sSubject = m_controls.txtName->text();
-        if (const std::optional<long> number = TextToWhole(m_controls.txtSubjectNum->text()))
-            t.lSubjNum = *number;
-        if (const std::optional<long> number = TextToWhole(m_controls.txtTrialNumber->text()))
-            t.lTrialNum = *number;
-        t.sCond1 = m_controls.txtCondition[0]->text();
-        t.sCond2 = m_controls.txtCondition[1]->text();
-        t.sCond3 = m_controls.txtCondition[2]->text();
-        t.sCond4 = m_controls.txtCondition[3]->text();
-        t.sOutcome = m_controls.txtAccuracy->text();
+        m_trialInfo.ReadInto(t);
     });
     step([&] { grid.SetRow(L); });
     step([&] {

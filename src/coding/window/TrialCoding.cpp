@@ -6,9 +6,9 @@
 #include "HighlightFlexgrid.h"
 #include "Rounding.h"
 #include "TimeUnits.h"
+#include "TrialInfoForm.h"
 #include "UpDown.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,14 +17,16 @@
 
 TrialCoding::TrialCoding(TrialInHand &trial, TaskLayout &layout, const TaskCatalogue &catalogue,
                          VideoState &video, const DataLogState &dataLog, FrmMainControls &controls,
-                         FrmResults &frmResults, ChooseLocationLoader &chooser,
-                         TaskSetup &taskSetup, Dialogs &dialogs, TrialCodingServices services)
+                         TrialInfoForm &trialInfo, FrmResults &frmResults,
+                         ChooseLocationLoader &chooser, TaskSetup &taskSetup, Dialogs &dialogs,
+                         TrialCodingServices services)
     : m_trial(trial)
     , m_layout(layout)
     , m_catalogue(catalogue)
     , m_video(video)
     , m_dataLog(dataLog)
     , m_controls(controls)
+    , m_trialInfo(trialInfo)
     , m_frmResults(frmResults)
     , m_chooser(chooser)
     , m_taskSetup(taskSetup)
@@ -57,29 +59,7 @@ void TrialCoding::ConnectControls()
             &TrialCoding::lstMotorPhases_DblClick);
     connect(c.cmdComputeFV, &QPushButton::clicked, this, &TrialCoding::cmdComputeFV_Click);
 
-    const struct
-    {
-        QLineEdit *box;
-        short column;
-        const char *caller;
-    } boxes[] = {{c.txtFileName, 1, "txtFileName_Change"},
-                 {c.txtName, 2, "txtName_Change"},
-                 {c.txtSubjectNum, 3, "txtSubjectNum_change"},
-                 {c.txtTrialNumber, 4, "txtTrialNumber_change"},
-                 {c.txtCondition[0], 5, "txtCondition_change"},
-                 {c.txtCondition[1], 6, "txtCondition2_change"},
-                 {c.txtCondition[2], 7, "txtCondition3_change"},
-                 {c.txtCondition[3], 8, "txtCondition4_change"},
-                 {c.txtAccuracy, 9, "txtAccuracy_change"}};
-    for (const auto &b : boxes) {
-        const short column = b.column;
-        const QString caller = QString::fromLatin1(b.caller);
-        connect(b.box, &QLineEdit::textChanged, this,
-                [this, column, caller] { UpdateFlexGrid(column, caller); });
-    }
-    for (short i = 0; i < short(c.cboConditions.size()); ++i)
-        connect(c.cboConditions[std::size_t(i)], &QComboBox::currentTextChanged, this,
-                [this, i] { SetTxtCondsEqualToCboConds(i); });
+    connect(&m_trialInfo, &TrialInfoForm::FieldEdited, this, &TrialCoding::UpdateFlexGrid);
 }
 
 bool TrialCoding::eventFilter(QObject *watched, QEvent *event)

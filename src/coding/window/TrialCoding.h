@@ -19,6 +19,7 @@ class Dialogs;
 class FlexGrid;
 class FrmResults;
 class TaskSetup;
+class TrialInfoForm;
 
 // What the coding needs of the main window, wired by it.
 struct TrialCodingServices
@@ -37,8 +38,8 @@ class TrialCoding : public QObject
 public:
     TrialCoding(TrialInHand &trial, TaskLayout &layout, const TaskCatalogue &catalogue,
                 VideoState &video, const DataLogState &dataLog, FrmMainControls &controls,
-                FrmResults &frmResults, ChooseLocationLoader &chooser, TaskSetup &taskSetup,
-                Dialogs &dialogs, TrialCodingServices services);
+                TrialInfoForm &trialInfo, FrmResults &frmResults, ChooseLocationLoader &chooser,
+                TaskSetup &taskSetup, Dialogs &dialogs, TrialCodingServices services);
 
     void cmdMotor_Click(short index);
     void UpdatePhasesAndGazesIfPhaseChanged();
@@ -59,7 +60,6 @@ public:
     void RecalcResults(const QString &sFrom);
 
     void UpdateFlexGrid(short iCol, const QString &sFrom);
-    void SetTxtCondsEqualToCboConds(short index);
 
     // The export recomputes the measure from its own phase, asking nothing and leaving the
     // data log alone.
@@ -103,6 +103,7 @@ private:
     VideoState &m_video;
     const DataLogState &m_dataLog;
     FrmMainControls &m_controls;
+    TrialInfoForm &m_trialInfo;
     FrmResults &m_frmResults;
     ChooseLocationLoader &m_chooser;
     TaskSetup &m_taskSetup;

@@ -5,11 +5,11 @@
 #include "FlexGrid.h"
 #include "FrmResults.h"
 #include "TaskSetup.h"
+#include "TrialInfoForm.h"
 #include "TrialMarks.h"
 #include "UpDown.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -36,8 +36,7 @@ void TrialCoding::ResetTrial()
         // The next trial follows the number shown, typed or stepped; a trial never saved
         // leaves its number to the one coded next.
         if (m_trial.G_bSavedSinceReset) {
-            m_controls.ud1->SyncFromBuddy();
-            m_controls.ud1->setValue(m_controls.ud1->value() + 1);
+            m_trialInfo.StepTrialNumber();
         }
     });
     m_trial.G_bSavedSinceReset = false;
@@ -103,9 +102,7 @@ void TrialCoding::ClearTrResultsVariables()
         m_controls.udGazeNum->setMaximum(int(m_layout.G_lNumberOfGazes + 1));
         m_controls.udMotorNum->setValue(1);
         m_trial.G_lFVDwell = 0;
-        for (QLineEdit *box : m_controls.txtCondition)
-            box->clear();
-        m_controls.txtAccuracy->clear();
+        m_trialInfo.ClearConditions();
         for (std::size_t i = 0; i < 2; ++i)
             m_controls.txtMotorFrame[i]->clear();
         for (std::size_t i = 0; i < 2; ++i)
@@ -116,8 +113,7 @@ void TrialCoding::ClearTrResultsVariables()
             box->clear();
     });
     TrapError(section(" Conditions. "), [&] {
-        for (QComboBox *list : m_controls.cboConditions)
-            list->setEditText(QString());
+        m_trialInfo.ClearChoices();
         m_controls.lstMotorPhases->clear();
     });
     TrapError(section(" Data log. "), [&] {

@@ -13,8 +13,8 @@
 #include "TaskSetup.h"
 #include "TemporaryFiles.h"
 #include "TrialCoding.h"
+#include "TrialInfoForm.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QMainWindow>
 
@@ -27,8 +27,9 @@ const QString kDataFilter = QStringLiteral("Fovelle Software - Data Files (*.csv
 DataFileCommands::DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &layout,
                                    TrialInHand &trial, ProgramPaths &paths, VideoState &video,
                                    TimecodeState &timecode, DataLogState &dataLog,
-                                   FrmMainControls &controls, FrmResults &frmResults,
-                                   TrialCoding &coding, TaskSetup &taskSetup, Dialogs &dialogs,
+                                   FrmMainControls &controls, TrialInfoForm &trialInfo,
+                                   FrmResults &frmResults, TrialCoding &coding,
+                                   TaskSetup &taskSetup, Dialogs &dialogs,
                                    DataFileServices services)
     : m_catalogue(catalogue)
     , m_layout(layout)
@@ -38,6 +39,7 @@ DataFileCommands::DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &l
     , m_timecode(timecode)
     , m_dataLog(dataLog)
     , m_controls(controls)
+    , m_trialInfo(trialInfo)
     , m_frmResults(frmResults)
     , m_coding(coding)
     , m_taskSetup(taskSetup)
@@ -165,8 +167,7 @@ void DataFileCommands::mnuFileDataOpen_Click()
                                                  "cut short. Check its last trial; the next "
                                                  "trial is added on a line of its own."),
                               MessageButtons::Ok, MessageIcon::Exclamation);
-        for (QComboBox *list : m_controls.cboConditions)
-            list->setEditText(QString());
+        m_trialInfo.ClearChoices();
         m_controls.frmMain->setFocus();
     });
 }

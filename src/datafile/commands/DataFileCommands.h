@@ -19,6 +19,7 @@ class DlgSaveTrial;
 class FrmResults;
 class TaskSetup;
 class TrialCoding;
+class TrialInfoForm;
 
 // What the data-file commands need of the main window, wired by it.
 struct DataFileServices
@@ -34,9 +35,9 @@ class DataFileCommands
 public:
     DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial,
                      ProgramPaths &paths, VideoState &video, TimecodeState &timecode,
-                     DataLogState &dataLog, FrmMainControls &controls, FrmResults &frmResults,
-                     TrialCoding &coding, TaskSetup &taskSetup, Dialogs &dialogs,
-                     DataFileServices services);
+                     DataLogState &dataLog, FrmMainControls &controls, TrialInfoForm &trialInfo,
+                     FrmResults &frmResults, TrialCoding &coding, TaskSetup &taskSetup,
+                     Dialogs &dialogs, DataFileServices services);
     ~DataFileCommands();
     DataFileCommands(const DataFileCommands &) = delete;
     DataFileCommands &operator=(const DataFileCommands &) = delete;
@@ -82,6 +83,7 @@ private:
     TimecodeState &m_timecode;
     DataLogState &m_dataLog;
     FrmMainControls &m_controls;
+    TrialInfoForm &m_trialInfo;
     FrmResults &m_frmResults;
     TrialCoding &m_coding;
     TaskSetup &m_taskSetup;

@@ -8,6 +8,8 @@
 #include "FrmResults.h"
 #include "NumberText.h"
 #include "TrialCoding.h"
+#include "TrialColumns.h"
+#include "TrialInfoForm.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -41,14 +43,15 @@ QLabel *WarningPicture(QWidget *parent)
 
 DlgSaveTrial::DlgSaveTrial(DataFileCommands &commands, const TrialInHand &trial,
                            const ProgramPaths &paths, FrmMainControls &controls,
-                           FrmResults &frmResults, TrialCoding &coding, Dialogs &dialogs,
-                           bool &dataError)
+                           const TrialInfoForm &trialInfo, FrmResults &frmResults,
+                           TrialCoding &coding, Dialogs &dialogs, bool &dataError)
     // Not a child of the main window, which is disabled while the dialog is open.
     : QWidget(nullptr, Qt::Dialog)
     , m_commands(commands)
     , m_trial(trial)
     , m_paths(paths)
     , m_controls(controls)
+    , m_trialInfo(trialInfo)
     , m_frmResults(frmResults)
     , m_coding(coding)
     , m_dialogs(dialogs)
@@ -92,16 +95,13 @@ void DlgSaveTrial::dlgSaveTrialLoad()
         m_CancelButton->setGeometry(m_picSaveWarning->x() + 200 - 90, 163, 90, 28);
 
         const TrialRecord &t = m_trial.G_CurrentTrial;
-        const auto &conditions = m_controls.lblCondition;
         m_OKButton->setText(QStringLiteral("Add"));
-        const QString captions[8] = {t.sSubject,
-                                     QStringLiteral("Trial #") + WholeToText(t.lTrialNum),
-                                     t.sOutcome,
-                                     conditions[0]->text() + QStringLiteral(": ") + t.sCond1,
-                                     conditions[1]->text() + QStringLiteral(": ") + t.sCond2,
-                                     conditions[2]->text() + QStringLiteral(": ") + t.sCond3,
-                                     conditions[3]->text() + QStringLiteral(": ") + t.sCond4,
-                                     m_paths.G_sAppPathDataFilenameUSER};
+        QString captions[8] = {t.sSubject, QStringLiteral("Trial #") + WholeToText(t.lTrialNum),
+                               t.sOutcome};
+        for (std::size_t k = 0; k < 4; ++k)
+            captions[3 + k] = m_trialInfo.ConditionCaption(int(k) + 1) + QStringLiteral(": ") +
+                              FixedCellText(t, ConditionColumn(k));
+        captions[7] = m_paths.G_sAppPathDataFilenameUSER;
         for (std::size_t i = 0; i < 8; ++i) {
             m_lblSaveResult[i]->setText(captions[i]);
             m_lblSaveResult[i]->resize(m_lblSaveResult[i]->sizeHint().width(), 20);
@@ -162,16 +162,16 @@ void DlgSaveTrial::CheckData()
         FlexGrid &grid = *m_frmResults.grid();
         const long L = grid.Rows() - 1;
         grid.SetRow(L);
-        for (long c = 1; c <= 18 && c < grid.Cols(); ++c) {
+        for (long c = colMedia; c <= colGazeCount && c < grid.Cols(); ++c) {
             if (grid.TextMatrix(L, c).isEmpty()) {
                 grid.SetCol(c);
                 grid.SetCellBackColor(kMissingRed);
                 bDataError = true;
             }
         }
-        const long current = TextToWhole(grid.TextMatrix(L, 4)).value_or(0);
-        const long previous = TextToWhole(grid.TextMatrix(L - 1, 4)).value_or(0);
-        grid.SetCol(4);
+        const long current = TextToWhole(grid.TextMatrix(L, colTrialNum)).value_or(0);
+        const long previous = TextToWhole(grid.TextMatrix(L - 1, colTrialNum)).value_or(0);
+        grid.SetCol(colTrialNum);
         if (current - previous != 1) {
             grid.SetCellBackColor(kMissingRed);
             bDataError = true;

@@ -14,6 +14,7 @@ class FrmResults;
 class QLabel;
 class QPushButton;
 class TrialCoding;
+class TrialInfoForm;
 
 // The save-trial dialog: it recomputes the measure, marks the live row's missing cells and a
 // gap in the trial numbers red, summarises the trial and saves it on "Add". The check only
@@ -24,8 +25,8 @@ class DlgSaveTrial : public QWidget
 
 public:
     DlgSaveTrial(DataFileCommands &commands, const TrialInHand &trial, const ProgramPaths &paths,
-                 FrmMainControls &controls, FrmResults &frmResults, TrialCoding &coding,
-                 Dialogs &dialogs, bool &bDataError);
+                 FrmMainControls &controls, const TrialInfoForm &trialInfo, FrmResults &frmResults,
+                 TrialCoding &coding, Dialogs &dialogs, bool &bDataError);
 
     QLabel *lblSaveResult(int index) const { return m_lblSaveResult.at(std::size_t(index)); }
     QWidget *picSaveWarning() const { return m_picSaveWarning; }
@@ -46,6 +47,7 @@ private:
     const TrialInHand &m_trial;
     const ProgramPaths &m_paths;
     FrmMainControls &m_controls;
+    const TrialInfoForm &m_trialInfo;
     FrmResults &m_frmResults;
     TrialCoding &m_coding;
     Dialogs &m_dialogs;

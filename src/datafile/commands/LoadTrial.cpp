@@ -9,11 +9,11 @@
 #include "Rounding.h"
 #include "TimeUnits.h"
 #include "TrialCoding.h"
+#include "TrialInfoForm.h"
 #include "TrialLine.h"
 #include "TrialMarks.h"
 #include "UpDown.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -122,68 +122,42 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
         return WholeToText(value);
     };
 
-    // The fixed columns: each field, its live cell and its box.
-    step(0, [&] { t.lRow = Number(cell(0)); });
-    live(0, whole(t.lRow));
-    const struct
-    {
-        long column;
-        QString *field;
-        QLineEdit *box;
-    } texts[] = {
-        {1, &t.sMedia, m_controls.txtFileName},     {2, &t.sSubject, m_controls.txtName},
-        {5, &t.sCond1, m_controls.txtCondition[0]}, {6, &t.sCond2, m_controls.txtCondition[1]},
-        {7, &t.sCond3, m_controls.txtCondition[2]}, {8, &t.sCond4, m_controls.txtCondition[3]},
-        {9, &t.sOutcome, m_controls.txtAccuracy}};
-    for (const auto &f : texts) {
-        *f.field = cell(f.column);
-        live(f.column, *f.field);
-        f.box->setText(*f.field);
+    // The fixed columns: each field and its live cell, then the boxes.
+    for (const FixedColumn &column : kFixedColumns) {
+        const long c = column.index;
+        if (column.text)
+            t.*column.text = cell(c);
+        else
+            step(c, [&] { t.*column.number = Number(cell(c)); });
+        live(c, FixedCellText(t, column));
     }
-    const struct
-    {
-        long column;
-        long *field;
-        QLineEdit *box;
-    } numbers[] = {{3, &t.lSubjNum, m_controls.txtSubjectNum},
-                   {4, &t.lTrialNum, m_controls.txtTrialNumber}};
-    for (const auto &f : numbers) {
-        step(f.column, [&] { *f.field = Number(cell(f.column)); });
-        live(f.column, whole(*f.field));
-        f.box->setText(whole(*f.field));
-    }
-    t.sTrialOnTC = cell(10);
-    live(10, t.sTrialOnTC);
+    m_trialInfo.Show(t);
     m_controls.lblDYATimecode->setText(t.sTrialOnTC);
-    step(11, [&] { t.lTrialOnFr = Number(cell(11)); });
-    live(11, whole(t.lTrialOnFr));
     m_controls.lblPositionFrames->setText(QStringLiteral("fr: ") + whole(t.lTrialOnFr));
-    step(12, [&] { t.lTrialDuration = Number(cell(12)); });
-    live(12, whole(t.lTrialDuration));
-    t.FVGaze.sLocation = cell(13);
-    live(13, t.FVGaze.sLocation);
+    t.FVGaze.sLocation = cell(colFVLocation);
+    live(colFVLocation, t.FVGaze.sLocation);
     m_controls.txtGazeFrame[7]->setText(t.FVGaze.sLocation);
-    if (const std::optional<long> on = TextToWhole(cell(14)))
+    if (const std::optional<long> on = TextToWhole(cell(colFVOn)))
         t.FVGaze.lOn = *on;
-    live(14, whole(t.FVGaze.lOn));
+    live(colFVOn, whole(t.FVGaze.lOn));
     m_controls.txtGazeFrame[4]->setText(QStringLiteral("Onset: ") + whole(t.FVGaze.lOn));
-    if (const std::optional<long> off = TextToWhole(cell(15)))
+    if (const std::optional<long> off = TextToWhole(cell(colFVOff)))
         t.FVGaze.lOff = *off;
-    live(15, whole(t.FVGaze.lOff));
+    live(colFVOff, whole(t.FVGaze.lOff));
     if (t.FVGaze.lOff != 0)
         m_controls.txtGazeFrame[5]->setText(QStringLiteral("Offset: ") + whole(t.FVGaze.lOff));
-    step(16, [&] { t.FVGaze.sngDur = Decimal(cell(16)); });
-    live(16, SingleToText(t.FVGaze.sngDur));
+    step(colFVDur, [&] { t.FVGaze.sngDur = Decimal(cell(colFVDur)); });
+    live(colFVDur, SingleToText(t.FVGaze.sngDur));
     m_controls.txtGazeFrame[6]->setText(QStringLiteral("Duration: ") +
                                         SingleToText(t.FVGaze.sngDur));
-    step(17, [&] { t.lFixCount = Number(cell(17)); });
-    live(17, whole(t.lFixCount));
-    step(18, [&] { t.lGazeCount = Number(cell(18)); });
-    live(18, whole(t.lGazeCount));
+    step(colFixCount, [&] { t.lFixCount = Number(cell(colFixCount)); });
+    live(colFixCount, whole(t.lFixCount));
+    step(colGazeCount, [&] { t.lGazeCount = Number(cell(colGazeCount)); });
+    live(colGazeCount, whole(t.lGazeCount));
     if (m_layout.G_bGolfTask) {
-        if (const std::optional<long> dwell = TextToWhole(cell(20)))
+        if (const std::optional<long> dwell = TextToWhole(cell(colFVDwell)))
             m_trial.G_lFVDwell = *dwell;
-        live(20, whole(m_trial.G_lFVDwell));
+        live(colFVDwell, whole(m_trial.G_lFVDwell));
     }
 
     // A stored time becomes the frame it was coded at again, from the trial's onset frame.
@@ -233,9 +207,6 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
 
     ReadGazeColumns(r, *frameMs);
 
-    for (std::size_t k = 0; k < 4; ++k)
-        m_controls.cboConditions[k]->setEditText(m_controls.txtCondition[k]->text());
-    m_controls.cboConditions[4]->setEditText(m_controls.txtAccuracy->text());
     AnchorTimecode(t.sTrialOnTC);
 
     m_trial.G_bSuspendUpdates = false;

@@ -168,8 +168,8 @@ void DataFileCommands::mnuFileAdd_Click()
             return;
         }
         delete m_dlgSaveTrial.data();
-        m_dlgSaveTrial = new DlgSaveTrial(*this, m_trial, m_paths, m_controls, m_frmResults,
-                                          m_coding, m_dialogs, m_bDataError);
+        m_dlgSaveTrial = new DlgSaveTrial(*this, m_trial, m_paths, m_controls, m_trialInfo,
+                                          m_frmResults, m_coding, m_dialogs, m_bDataError);
         m_dlgSaveTrial->show();
         m_controls.frmMain->setEnabled(false);
     });

@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "NumberText.h"
 #include "Rounding.h"
+#include "TrialColumns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,25 +40,18 @@ private:
 
 void ReadFixedFields(TrialRecord &trial, const RowCells &cells)
 {
-    trial.lRow = cells.whole(0);
-    trial.sMedia = cells.text(1);
-    trial.sSubject = cells.text(2);
-    trial.lSubjNum = cells.whole(3);
-    trial.lTrialNum = cells.whole(4);
-    trial.sCond1 = cells.text(5);
-    trial.sCond2 = cells.text(6);
-    trial.sCond3 = cells.text(7);
-    trial.sCond4 = cells.text(8);
-    trial.sOutcome = cells.text(9);
-    trial.sTrialOnTC = cells.text(10);
-    trial.lTrialOnFr = cells.whole(11);
-    trial.lTrialDuration = cells.whole(12);
-    trial.FVGaze.sLocation = cells.text(13);
-    trial.FVGaze.lOn = cells.whole(14);
-    trial.FVGaze.lOff = cells.whole(15);
-    trial.FVGaze.sngDur = cells.real(16);
-    trial.lFixCount = cells.whole(17);
-    trial.lGazeCount = cells.whole(18);
+    for (const FixedColumn &column : kFixedColumns) {
+        if (column.text)
+            trial.*column.text = cells.text(column.index);
+        else
+            trial.*column.number = cells.whole(column.index);
+    }
+    trial.FVGaze.sLocation = cells.text(colFVLocation);
+    trial.FVGaze.lOn = cells.whole(colFVOn);
+    trial.FVGaze.lOff = cells.whole(colFVOff);
+    trial.FVGaze.sngDur = cells.real(colFVDur);
+    trial.lFixCount = cells.whole(colFixCount);
+    trial.lGazeCount = cells.whole(colGazeCount);
 }
 
 CodedEvent ReadEvent(const RowCells &cells, long c, bool withType)

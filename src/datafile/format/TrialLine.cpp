@@ -21,23 +21,6 @@ long GazesToWrite(const OneBasedList<CodedEvent> &Gaze)
     return 0;
 }
 
-QStringList TrialFixedFields(const TrialRecord &t)
-{
-    return {WholeToText(t.lRow),
-            t.sMedia,
-            t.sSubject,
-            WholeToText(t.lSubjNum),
-            WholeToText(t.lTrialNum),
-            t.sCond1,
-            t.sCond2,
-            t.sCond3,
-            t.sCond4,
-            t.sOutcome,
-            t.sTrialOnTC,
-            WholeToText(t.lTrialOnFr),
-            WholeToText(t.lTrialDuration)};
-}
-
 QStringList TrialLineFields(const TrialRecord &t, const TaskLayout &layout, long G_lFVDwell,
                             long gazes)
 {

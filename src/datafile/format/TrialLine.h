@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TaskLayout.h"
-#include "TrialRecord.h"
+#include "TrialColumns.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +11,6 @@
 // gazes after it. A type or a location alone is no coded data: the chooser fills both for every
 // gaze it is shown for.
 long GazesToWrite(const OneBasedList<CodedEvent> &Gaze);
-
-// The trial's first 13 columns, row number to trial duration, as its line holds them.
-QStringList TrialFixedFields(const TrialRecord &trial);
 
 // The fields of a trial's line, in column order: the fixed columns (with the golf columns 19
 // and 20 for a golf task), four per motor phase, five per gaze for the first `gazes` gazes.

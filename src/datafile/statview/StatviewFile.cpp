@@ -114,16 +114,12 @@ std::optional<QString> StatviewFilePath(const QString &dataFolder, const QString
 
 QStringList StatviewTitleList(const TaskLayout &layout)
 {
-    QStringList titles = {
-        QStringLiteral("Row"),   QStringLiteral("Media"),  QStringLiteral("Subject"),
-        QStringLiteral("Subj#"), QStringLiteral("Trial#"),
-    };
-    for (int k = 5; k <= 8; ++k)
-        titles << (k < layout.G_sColumnTitles.size() ? layout.G_sColumnTitles.at(k)
-                                                     : QStringLiteral("Cond%1").arg(k - 4));
-    titles << QStringLiteral("Outcome") << QStringLiteral("Trial On TC")
-           << QStringLiteral("Trial On Fr") << QStringLiteral("Trial Duration")
-           << QStringLiteral("FV Location") << QStringLiteral("FV on") << QStringLiteral("FV off")
+    QStringList titles;
+    for (const FixedColumn &column : kFixedColumns)
+        titles << (IsConditionColumn(column.index) && column.index < layout.G_sColumnTitles.size()
+                       ? layout.G_sColumnTitles.at(column.index)
+                       : QString(column.title));
+    titles << QStringLiteral("FV Location") << QStringLiteral("FV on") << QStringLiteral("FV off")
            << QStringLiteral("FV dur") << QStringLiteral("Fix Count")
            << QStringLiteral("Gaze Count") << QString() << QStringLiteral("FV Dwell")
            << QStringLiteral("Phase number") << QStringLiteral("Phase")
@@ -228,35 +224,24 @@ FileResult SaveTrialToStatviewData_VideoFrames(const StatviewTrial &in)
     QStringList lines;
     for (long r = 1; r <= L; ++r) {
         QStringList cells(n);
-        cells[0] = WholeToText(trial.lRow);
-        cells[1] = trial.sMedia;
-        cells[2] = trial.sSubject;
-        cells[3] = WholeToText(trial.lSubjNum);
-        cells[4] = WholeToText(trial.lTrialNum);
-        cells[5] = trial.sCond1;
-        cells[6] = trial.sCond2;
-        cells[7] = trial.sCond3;
-        cells[8] = trial.sCond4;
-        cells[9] = trial.sOutcome;
-        cells[10] = trial.sTrialOnTC;
-        cells[11] = WholeToText(trial.lTrialOnFr);
-        cells[12] = WholeToText(trial.lTrialDuration);
+        for (const FixedColumn &column : kFixedColumns)
+            cells[column.index] = FixedCellText(trial, column);
         if (r <= 2 && !hasFV) {
-            cells[16] = QStringLiteral("0");
+            cells[colFVDur] = QStringLiteral("0");
         } else if (r == 1) {
-            cells[13] = fv.sLocation;
-            cells[14] = fvOnFrames;
-            cells[15] = fvOffFrames;
+            cells[colFVLocation] = fv.sLocation;
+            cells[colFVOn] = fvOnFrames;
+            cells[colFVOff] = fvOffFrames;
         } else if (r == 2) {
-            cells[13] = fv.sLocation;
-            cells[14] = WholeToText(fv.lOn);
-            cells[15] = WholeToText(fv.lOff);
-            cells[16] = SingleToText(fv.sngDur);
+            cells[colFVLocation] = fv.sLocation;
+            cells[colFVOn] = WholeToText(fv.lOn);
+            cells[colFVOff] = WholeToText(fv.lOff);
+            cells[colFVDur] = SingleToText(fv.sngDur);
         }
-        cells[17] = WholeToText(trial.lFixCount);
-        cells[18] = WholeToText(trial.lGazeCount);
+        cells[colFixCount] = WholeToText(trial.lFixCount);
+        cells[colGazeCount] = WholeToText(trial.lGazeCount);
         if (c == 21 && layout.G_bDoFVDwellTime)
-            cells[20] = WholeToText(hand.G_lFVDwell); // cell 19 is always empty
+            cells[colFVDwell] = WholeToText(hand.G_lFVDwell); // cell 19 is always empty
         if (r <= P) {
             cells[c] = WholeToText(r);
             cells[c + 1] = trial.Motor[r].sLocation;

@@ -252,22 +252,12 @@ void GameDevices::mAcquireMouse()
         m_game.G_bMouseAcquired = !mOpenPhaseFile();
         m_game.G_bMouseDeviceCreated = true;
         if (m_game.G_bMouseAcquired) {
-            G_bGameON = false;
-            m_timerMouse.stop();
-            ReleaseDevice();
-            m_scene.HideSurface();
-            m_game.G_bMouseAcquired = false;
-            m_game.G_bMouseDeviceCreated = false;
+            ReleaseMouse();
             RestoreMode(m_modeBeforeMouse);
             return;
         }
     } else if (m_game.G_bMouseAcquired) {
-        G_bGameON = false;
-        m_timerMouse.stop();
-        ReleaseDevice();
-        m_scene.HideSurface();
-        m_game.G_bMouseAcquired = false;
-        m_game.G_bMouseDeviceCreated = false;
+        ReleaseMouse();
         return;
     }
     m_game.SessionReset();
@@ -287,6 +277,16 @@ void GameDevices::mAcquireMouse()
     G_bGameON = true;
     m_game.G_bMouseAcquired = true;
     m_game.G_bMouseDeviceCreated = true;
+}
+
+void GameDevices::ReleaseMouse()
+{
+    G_bGameON = false;
+    m_timerMouse.stop();
+    ReleaseDevice();
+    m_scene.HideSurface();
+    m_game.G_bMouseAcquired = false;
+    m_game.G_bMouseDeviceCreated = false;
 }
 
 void GameDevices::ReleaseAll()

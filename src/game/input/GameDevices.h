@@ -68,6 +68,8 @@ private:
     void Use(std::unique_ptr<InputDevice> device);
     void DeviceLost(const QString &device);
     void ReleaseDevice();
+    // The mouse session ends: the game stops, the scene goes and the next start builds afresh.
+    void ReleaseMouse();
     void RestoreMode(long previous);
 
     GameState &m_game;

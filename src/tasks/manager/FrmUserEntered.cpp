@@ -1,9 +1,8 @@
 #include "FrmUserEntered.h"
 
-#include "ConditionCombo.h"
+#include "ConditionBoxes.h"
 #include "Dialogs.h"
 #include "ErrorLog.h"
-#include "FrmMainControls.h"
 #include "InfoFile.h"
 #include "NamedWidget.h"
 #include "OuterGeometry.h"
@@ -16,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -122,7 +120,7 @@ void Fill(QListWidget *list, const OneBasedList<QString> &items, long cut = -1)
 } // namespace
 
 FrmUserEntered::FrmUserEntered(TaskCatalogue &catalogue, TaskLayout &layout,
-                               const ProgramPaths &paths, FrmMainControls &controls,
+                               const ProgramPaths &paths, ConditionBoxes &conditions,
                                TaskSetup &taskSetup, Dialogs &dialogs, TaskManagerServices services,
                                QWidget *frmMain)
     // No owner: the main window can come in front of it. A title and a close box, nothing to
@@ -132,7 +130,7 @@ FrmUserEntered::FrmUserEntered(TaskCatalogue &catalogue, TaskLayout &layout,
     , m_catalogue(catalogue)
     , m_layout(layout)
     , m_paths(paths)
-    , m_main(controls)
+    , m_conditions(conditions)
     , m_taskSetup(taskSetup)
     , m_dialogs(dialogs)
     , m_services(std::move(services))
@@ -468,8 +466,8 @@ void FrmUserEntered::RefillMainCombo(int index)
 {
     if (!m_layout.G_bFillConditionCombos || !EditsActiveTask())
         return;
-    RefillConditionCombo(m_main.cboConditions.at(std::size_t(index)),
-                         m_catalogue.Task(m_catalogue.G_lTaskIndex).ConditionOptions(index + 1));
+    m_conditions.RefillLevels(
+        index + 1, m_catalogue.Task(m_catalogue.G_lTaskIndex).ConditionOptions(index + 1));
 }
 
 void FrmUserEntered::WarnIfCut(qsizetype length, long limit)
@@ -734,10 +732,7 @@ void FrmUserEntered::lstCond_KeyDown(int key)
 
 void FrmUserEntered::chkAccuracy_Click(bool checked)
 {
-    QComboBox *outcomes = m_main.cboConditions[4];
-    outcomes->setVisible(checked);
-    outcomes->setEnabled(checked);
-    m_main.txtAccuracy->setVisible(!checked);
+    m_conditions.UseListedOutcomes(checked);
     m_layout.G_lUsePredefinedOutcomes = checked ? 1 : 0;
 }
 
@@ -792,9 +787,9 @@ void FrmUserEntered::CopyConditionsToVariables()
         std::array<QString, 4> typed;
         for (std::size_t k = 1; k <= 4; ++k) {
             typed[k - 1] = txtCond[k - 1]->text();
-            m_main.lblCondition[k - 1]->setText(typed[k - 1].isEmpty()
-                                                    ? QStringLiteral("Condition %1").arg(k)
-                                                    : task.ConditionNames[k]);
+            m_conditions.SetConditionCaption(int(k), typed[k - 1].isEmpty()
+                                                         ? QStringLiteral("Condition %1").arg(k)
+                                                         : task.ConditionNames[k]);
         }
         CutConditionNames(m_catalogue, typed, m_layout.G_lMaxNameLength);
     });

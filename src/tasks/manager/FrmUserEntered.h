@@ -15,7 +15,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class TaskSetup;
-struct FrmMainControls;
+class ConditionBoxes;
 struct ProgramPaths;
 struct TaskLayout;
 
@@ -40,7 +40,7 @@ class FrmUserEntered : public QDialog
 
 public:
     FrmUserEntered(TaskCatalogue &catalogue, TaskLayout &layout, const ProgramPaths &paths,
-                   FrmMainControls &controls, TaskSetup &taskSetup, Dialogs &dialogs,
+                   ConditionBoxes &conditions, TaskSetup &taskSetup, Dialogs &dialogs,
                    TaskManagerServices services, QWidget *frmMain);
     ~FrmUserEntered() override;
 
@@ -95,7 +95,7 @@ private:
     TaskCatalogue &m_catalogue;
     TaskLayout &m_layout;
     const ProgramPaths &m_paths;
-    FrmMainControls &m_main;
+    ConditionBoxes &m_conditions;
     TaskSetup &m_taskSetup;
     Dialogs &m_dialogs;
     TaskManagerServices m_services;

@@ -22,5 +22,6 @@ void VideoPlayback::CloseVideo()
             }
         }
     }
-    m_controls.txtName->setFocus();
+    if (m_services.FocusSubject)
+        m_services.FocusSubject();
 }

@@ -305,9 +305,10 @@ void VideoPlayback::OpenVideo(long which)
     }
     default:
         // The media name is a field of the trial's line: a comma in a file name becomes ";".
-        m_controls.txtFileName->setText(QString(m_video.G_lState == 2 ? m_video.G_sMediaDYAgazeUSER
-                                                                      : m_video.G_sMediaRegularUSER)
-                                            .replace(QLatin1Char(','), QLatin1Char(';')));
+        if (m_services.ShowMedia)
+            m_services.ShowMedia(QString(m_video.G_lState == 2 ? m_video.G_sMediaDYAgazeUSER
+                                                               : m_video.G_sMediaRegularUSER)
+                                     .replace(QLatin1Char(','), QLatin1Char(';')));
         if (m_services.frmResults && m_services.frmResults())
             m_services.frmResults()->setVisible(true);
         break;

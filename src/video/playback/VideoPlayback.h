@@ -32,6 +32,8 @@ struct VideoPlaybackServices
     std::function<void()> SyncMotorToGaze;
     std::function<void()> ShowRunningTimecode; // the running-timecode procedure of the format
     std::function<void()> lblPositionFrames_Change;
+    std::function<void(const QString &media)> ShowMedia; // the trial's media box
+    std::function<void()> FocusSubject;
     std::function<QString()> GazeResults; // the selected gaze's result boxes, for the caption
     // Whether the game can start its session, the analyst told why when it can't.
     std::function<bool()> GameMayStart;
