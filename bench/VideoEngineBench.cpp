@@ -243,19 +243,20 @@ void BM_DecodeFromKeyframe(benchmark::State &state)
     Report(state, times);
 }
 
-// 100 steps from the middle of a GOP, back to back, or at a person's pace with a pause
-// between steps.
-void Steps(benchmark::State &state, long direction, int pauseMs)
+// Steps from the frame a seek shows, each timed until its frame is on the screen, with a
+// pause before each where a person's pace is measured.
+void TimedSteps(benchmark::State &state, long start, long direction, int count, int pauseMs)
 {
     std::vector<double> times;
     for (auto _ : state) {
         auto graph = Open(state);
         if (!graph)
             return;
-        long n = MiddleFrames(graph->FrameCount()).front();
+        long n = start < 0 ? MiddleFrames(graph->FrameCount()).front()
+                           : std::min(start, graph->FrameCount() / 2);
         graph->SetCurrentPosition(n * graph->AvgTimePerFrame());
         Show(state, *graph, n);
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < count; ++i) {
             if (pauseMs > 0) {
                 QElapsedTimer idle;
                 idle.start();
@@ -270,35 +271,23 @@ void Steps(benchmark::State &state, long direction, int pauseMs)
             times.push_back(Milliseconds(timer));
             Check(state, *graph, n);
         }
-        state.SetIterationTime(std::accumulate(times.end() - 100, times.end(), 0.0) / 1000);
+        state.SetIterationTime(std::accumulate(times.end() - count, times.end(), 0.0) / 1000);
     }
     Report(state, times);
+}
+
+// 100 steps from the middle of a GOP, back to back, or at a person's pace with a pause
+// between steps.
+void Steps(benchmark::State &state, long direction, int pauseMs)
+{
+    TimedSteps(state, -1, direction, 100, pauseMs);
 }
 
 // 50 steps forward, back to back, from the keyframe of the second GOP, begun as soon as the
 // seek there is on the screen: every frame is one more from the keyframe than the one before.
 void BM_ForwardStepsFromKeyframe(benchmark::State &state)
 {
-    std::vector<double> times;
-    for (auto _ : state) {
-        auto graph = Open(state);
-        if (!graph)
-            return;
-        long n = std::min(g_gop, graph->FrameCount() / 2);
-        graph->SetCurrentPosition(n * graph->AvgTimePerFrame());
-        Show(state, *graph, n);
-        for (int i = 0; i < 50; ++i) {
-            ++n;
-            QElapsedTimer timer;
-            timer.start();
-            graph->SetCurrentPosition(n * graph->AvgTimePerFrame());
-            Show(state, *graph, n);
-            times.push_back(Milliseconds(timer));
-            Check(state, *graph, n);
-        }
-        state.SetIterationTime(std::accumulate(times.end() - 50, times.end(), 0.0) / 1000);
-    }
-    Report(state, times);
+    TimedSteps(state, g_gop, 1, 50, 0);
 }
 
 // A seek at once after opening a file without an index of its own, to a frame far ahead of
