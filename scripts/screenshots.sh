@@ -10,21 +10,12 @@
 #   scripts/screenshots.sh [build folder] [display number]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-display=:${2:-11}
-out=$build/screenshots
-mkdir -p "$out"
-work=$(mktemp -d)
-pids=()
-# Whatever happens, the servers and the program this script started go with it.
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+source scripts/desktop.sh
 
 video=$work/match-1920x1080.mp4
 motor=$work/motor-720x480.mp4
 "$build/tools/make_test_video" --preset h264-mp4 --frames 50 --size 1920x1080 --out "$video"
 "$build/tools/make_test_video" --preset h264-mp4 --frames 50 --size 720x480 --out "$motor"
-
-x() { DISPLAY=$display "$@"; }
 
 # The picture, and every window on the screen with its outer place and size, frame included.
 picture() { # name
@@ -62,25 +53,13 @@ main_window() {
 shoot() { # name width height scale
     shot=$1
     local width=$2 height=$3 scale=$4
-    Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp &
-    local xvfb=$!
-    pids=("$xvfb")
-    sleep 1
-    x openbox &
-    local wm=$!
-    pids+=("$wm")
-    sleep 1
+    start_desktop "$width" "$height"
     local home=$work/$shot
     # The pair the two-video dialog offers among its recent pairs.
     mkdir -p "$home/config/Fovelle Software"
     printf '[Settings]\nDYARecent0="%s,%s,0"\n' "$video" "$motor" \
         >"$home/config/Fovelle Software/Fovelle Software.conf"
-    DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
-        XDG_CACHE_HOME=$home/cache FOVELLE_HOME=$home/fovelle QT_QPA_PLATFORM=xcb \
-        QT_SCALE_FACTOR=$scale "$build/src/app/fovelle" &
-    local app=$!
-    pids+=("$app")
-    sleep 2
+    start_program "$home" "$scale"
     picture splash
     x xdotool mousemove $((width / 2)) $((height / 2)) click 1
     sleep 2
@@ -134,8 +113,8 @@ shoot() { # name width height scale
     x xdotool windowactivate --sync "$(main_window)" key alt+f x
     sleep 1
     picture exit
-    kill "$app" "$wm" "$xvfb" 2>/dev/null || true
-    wait "$app" "$wm" "$xvfb" 2>/dev/null || true
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
 }
 
 shoot 1280x1024 1280 1024 1

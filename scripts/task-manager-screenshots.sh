@@ -7,16 +7,8 @@
 #   scripts/task-manager-screenshots.sh [build folder] [display number]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-display=:${2:-11}
-out=$build/screenshots
-mkdir -p "$out"
-work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+source scripts/desktop.sh
 status=0
-
-x() { DISPLAY=$display "$@"; }
 
 # The outer place and size of a window: its own place less the frame the window manager drew.
 outer() {
@@ -48,19 +40,9 @@ main_window() {
 }
 
 shoot() { # name width height
-    local name=$1 width=$2 height=$3 home=$work/$1 main
-    Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp &
-    pids=($!)
-    sleep 1
-    x openbox &
-    pids+=($!)
-    sleep 1
-    mkdir -p "$home"
-    DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
-        XDG_CACHE_HOME=$home/cache FOVELLE_HOME=$home/fovelle QT_QPA_PLATFORM=xcb \
-        "$build/src/app/fovelle" &
-    pids+=($!)
-    sleep 2
+    local name=$1 width=$2 height=$3 main
+    start_desktop "$width" "$height"
+    start_program "$work/$name"
     x xdotool mousemove $((width / 2)) $((height / 2)) click 1
     sleep 2
     main=$(main_window)
