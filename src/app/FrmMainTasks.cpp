@@ -49,8 +49,10 @@ void FrmMain::mnuSportGeneric_Click()
             m_openedWindows.Track(m_frmUserEntered);
         }
         m_frmUserEntered->SetPredefinedOutcomes(m_layout.G_lUsePredefinedOutcomes);
-        m_frmUserEntered->show();
+        // Placed before it is shown, so that the window system takes the place for the
+        // frame's from the start rather than for the inside's until the frame is known.
         m_frmUserEntered->PlaceOnScreen();
+        m_frmUserEntered->show();
         m_frmUserEntered->raise();
         m_frmUserEntered->activateWindow();
     });

@@ -44,7 +44,9 @@ KeptClear MainWindowAndTitleBars(const QWidget *window, const QWidget *main);
 // Gives a window an outer place and size, its frame included, as a window's size is meant on
 // the desktop, moved onto the screen where it would leave it and off the kept rectangles. A
 // frame that turns out other than expected is allowed for again as soon as the window manager
-// reports it. A window of fixed size keeps a fixed size.
+// reports it. A window of fixed size keeps a fixed size. Given before the window is first
+// shown, the window system takes the place for the frame's from the start; given after, the
+// place is right only where the window system has already told the frame.
 void SetOuterGeometry(QWidget *window, const QRect &outer, KeptClear kept = {});
 
 // The same for the window's outer top-left corner only: the window keeps its size.
