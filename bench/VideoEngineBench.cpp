@@ -195,6 +195,7 @@ std::vector<long> SeekTargets(long count)
 void BM_ExactSeek(benchmark::State &state)
 {
     std::vector<double> times;
+    std::size_t perRun = 0;
     for (auto _ : state) {
         auto graph = Open(state);
         if (!graph)
@@ -205,7 +206,9 @@ void BM_ExactSeek(benchmark::State &state)
         idle.start();
         while (idle.elapsed() < state.range(0))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        for (long n : SeekTargets(graph->FrameCount())) {
+        const std::vector<long> targets = SeekTargets(graph->FrameCount());
+        perRun = targets.size();
+        for (long n : targets) {
             QElapsedTimer timer;
             timer.start();
             graph->SetCurrentPosition(n * graph->AvgTimePerFrame());
@@ -215,7 +218,7 @@ void BM_ExactSeek(benchmark::State &state)
         }
         state.SetIterationTime(times.back() / 1000);
     }
-    Report(state, times);
+    Report(state, times, perRun);
 }
 
 // The limit the format sets: decoding from the keyframe before the frame up to it.
@@ -273,7 +276,7 @@ void TimedSteps(benchmark::State &state, long start, long direction, int count, 
         }
         state.SetIterationTime(std::accumulate(times.end() - count, times.end(), 0.0) / 1000);
     }
-    Report(state, times);
+    Report(state, times, std::size_t(count));
 }
 
 // 100 steps from the middle of a GOP, back to back, or at a person's pace with a pause

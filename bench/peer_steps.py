@@ -32,9 +32,10 @@ def ratios(results):
     """Our engine's figures over the peers', from the benchmark's JSON output."""
     ours = {}
     for entry in json.load(open(results))["benchmarks"]:
-        ours[entry["name"].split("/iterations")[0]] = (entry.get("median_ms"),
-                                                       entry.get("mean_ms"),
-                                                       entry.get("max_ms"))
+        # The worst of one run of the operations, as the peer's is of its one run.
+        ours[entry["name"].split("/iterations")[0]] = (
+            entry.get("median_ms"), entry.get("mean_ms"),
+            entry.get("run_max_ms", entry.get("max_ms")))
     rows = (("exact seek (medians)", "BM_ExactSeek/1000", "mpv exact seek", 0),
             ("exact seek (worst)", "BM_ExactSeek/1000", "mpv exact seek", 2),
             ("exact seek, ffmpeg (medians)", "BM_ExactSeek/1000", "ffmpeg exact seek", 0),
