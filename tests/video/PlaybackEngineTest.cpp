@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +126,58 @@ TEST(PlaybackEngine, ForwardStepsDecodeEachFrameOnceWhateverTheBudget)
             EXPECT_LE(engine.decodedFrames() - before, kSteps + kAhead);
         }
     }
+}
+
+// Steps forward as fast as the frames come, the window's size changing now and then: every
+// picture handed over is the frame it is named for, at the size of the window asked for when
+// it was shown, whatever was converted ahead for the size before.
+TEST(PlaybackEngine, StepsForwardHandOverEachFrameAtTheWindowsSizeOfTheMoment)
+{
+    QString reason;
+    auto decoder =
+        VideoDecoder::Open(TestVideo("h264-mp4", 300, QSize(640, 360)), &reason,
+                           PlaybackEngine::DecoderShare(PlaybackEngine::kDefaultCacheBytes));
+    ASSERT_TRUE(decoder) << reason.toStdString();
+    struct Shown
+    {
+        long frame;
+        long pictured;
+        QSize size;
+    };
+    std::mutex mutex;
+    std::vector<Shown> shown;
+    std::atomic<long> last{-1};
+    PlaybackEngine engine(
+        std::move(decoder), std::make_shared<FakeClock>(), PlaybackEngine::kDefaultCacheBytes,
+        [&](long frame, const QImage &picture, unsigned) {
+            {
+                std::lock_guard lock(mutex);
+                shown.push_back({frame, FrameIndexIn(picture), picture.size()});
+            }
+            last = frame;
+        },
+        [](long, unsigned) {});
+    const QSize sizes[] = {QSize(640, 360), QSize(320, 180), QSize(480, 270)};
+    const auto waitFor = [&](long n) {
+        QElapsedTimer timer;
+        timer.start();
+        while (last != n && timer.elapsed() < 20000)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return last == n;
+    };
+    engine.SetDisplaySize(sizes[0]);
+    engine.SetTarget(100);
+    ASSERT_TRUE(waitFor(100));
+    for (long n = 101; n <= 160; ++n) {
+        const QSize size = sizes[(n - 101) / 7 % 3];
+        engine.SetDisplaySize(size);
+        engine.SetTarget(n);
+        ASSERT_TRUE(waitFor(n)) << n;
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(shown.back().pictured, n);
+        EXPECT_EQ(shown.back().size, size) << n;
+    }
+    std::lock_guard lock(mutex);
+    for (const Shown &s : shown)
+        EXPECT_EQ(s.pictured, s.frame);
 }

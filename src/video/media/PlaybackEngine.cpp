@@ -227,6 +227,8 @@ QImage PlaybackEngine::Picture(long n, const AVFrame *frame, QSize size)
         if (const auto ready = m_pictures.find(n); ready != m_pictures.end())
             return ready->second;
     }
+    if (m_converting.valid() && m_convertingIndex == n && m_convertingSize == size)
+        return m_converting.get();
     const QSize area = size.isEmpty() ? m_decoder->shownSize() : size;
     return m_converter.Convert(frame, m_decoder->sampleAspectRatio(), area, m_decoder->rotation());
 }
@@ -284,17 +286,48 @@ void PlaybackEngine::Show(long n, const AVFrame *frame, QSize size, unsigned gen
     m_sink(n, picture, generation);
 }
 
-// Converts the frames one step away, when they are decoded and not converted yet.
+// Converts the frames one step away, when they are decoded and not converted yet; the next
+// frame of steps forward beside the decode. True when a conversion finished: the next one may
+// begin.
 bool PlaybackEngine::PrepareNeighbours(long position)
 {
+    if (m_converting.valid()) {
+        if (m_converting.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        const long k = m_convertingIndex;
+        QImage picture = m_converting.get();
+        // Of no use once the window's size changed or the position moved away from it.
+        if (m_convertingSize == m_picturesSize && std::labs(k - position) <= 1)
+            Keep(k, picture);
+        return true;
+    }
     for (long k : {position + m_direction, position - m_direction}) {
         const AVFrame *frame = m_cache.get(k);
         if (frame && !m_pictures.count(k)) {
+            // Steps forward come as fast as the frames decode; any other step finds its
+            // frames decoded, and a conversion beside a decode from a keyframe would only
+            // slow that.
+            if (m_stepping && m_direction > 0 && k == position + 1) {
+                ConvertApart(k, frame);
+                return false;
+            }
             Keep(k, Picture(k, frame, m_shownSize));
             return true;
         }
     }
     return false;
+}
+
+void PlaybackEngine::ConvertApart(long n, const AVFrame *frame)
+{
+    const QSize area = m_shownSize.isEmpty() ? m_decoder->shownSize() : m_shownSize;
+    m_convertingIndex = n;
+    m_convertingSize = m_shownSize;
+    m_converting = std::async(std::launch::async, [this, frame = FramePtr(av_frame_clone(frame)),
+                                                   aspect = m_decoder->sampleAspectRatio(), area,
+                                                   rotation = m_decoder->rotation()] {
+        return m_apartConverter.Convert(frame.get(), aspect, area, rotation);
+    });
 }
 
 PlaybackEngine::Step PlaybackEngine::Paused(const Request &request, unsigned generation)

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,6 +96,7 @@ private:
     void Show(long n, const AVFrame *frame, QSize size, unsigned generation);
     QImage Picture(long n, const AVFrame *frame, QSize size);
     bool PrepareNeighbours(long position);
+    void ConvertApart(long n, const AVFrame *frame);
     void Keep(long n, const QImage &picture);
     void CountPictures();
     void Rebudget();
@@ -139,6 +141,13 @@ private:
     std::chrono::steady_clock::time_point m_settledAt; // the cache is filled from then on
     std::atomic<long> m_decoded{0};
     std::atomic<std::size_t> m_convertedBytes{0};
+    // A neighbour converted on a thread of its own while the engine decodes on: while steps
+    // follow each other as fast as frames decode, the decode is then the only wait. Declared
+    // after its converter, so that the conversion ends before the converter goes.
+    FrameConverter m_apartConverter;
+    std::future<QImage> m_converting;
+    long m_convertingIndex = -1;
+    QSize m_convertingSize;
 
     std::thread m_thread;
 };
