@@ -85,16 +85,17 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
         m_dataFile->mnuFileSave_Click();
     };
     dataLogServices.GazeNumber = [this] {
-        return long(m_controls.udGazeNum->value());
+        return long(m_controls.coding.udGazeNum->value());
     };
     m_frmResults =
         std::make_unique<FrmResults>(m_layout, m_paths, m_dataLog, m_dialogs, dataLogServices);
     m_openedWindows.Track(m_frmResults.get());
-    m_taskSetup = std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, m_controls,
-                                              *m_trialInfo, m_dialogs, TaskServices());
+    m_taskSetup =
+        std::make_unique<TaskSetup>(m_catalogue, m_layout, m_trial, m_paths, this,
+                                    m_controls.coding, *m_trialInfo, m_dialogs, TaskServices());
     m_playback =
-        std::make_unique<VideoPlayback>(m_video, m_timecode, m_paths, m_controls, m_dialogs,
-                                        m_chooserPlace, PlaybackServices(), clock);
+        std::make_unique<VideoPlayback>(m_video, m_timecode, m_paths, this, m_controls.transport,
+                                        m_dialogs, m_chooserPlace, PlaybackServices(), clock);
     TrialCodingServices codingServices;
     codingServices.AllGo = [this] {
         return G_bAllGo;
@@ -103,17 +104,19 @@ FrmMain::FrmMain(Dialogs *dialogs, std::shared_ptr<MediaClock> clock, QWidget *p
         ReturnFocusToMain();
     };
     m_coding = std::make_unique<TrialCoding>(m_trial, m_layout, m_catalogue, m_video, m_dataLog,
-                                             m_controls, *m_trialInfo, *m_frmResults, m_chooser,
-                                             *m_taskSetup, m_dialogs, codingServices);
+                                             this, m_controls.coding, m_controls.transport,
+                                             *m_trialInfo, *m_frmResults, m_chooser, *m_taskSetup,
+                                             m_dialogs, codingServices);
     m_replay = std::make_unique<CodedEventReplay>(m_video, *m_playback, *m_coding, m_trial,
-                                                  m_layout, m_controls, clock);
+                                                  m_layout, m_controls.coding, clock);
     DataFileServices dataFileServices;
     dataFileServices.SaveTrialToStatviewData_VideoFrames = [this] {
         SaveStatviewTrial();
     };
     m_dataFile = std::make_unique<DataFileCommands>(
-        m_catalogue, m_layout, m_trial, m_paths, m_video, m_timecode, m_dataLog, m_controls,
-        *m_trialInfo, *m_frmResults, *m_coding, *m_taskSetup, m_dialogs, dataFileServices);
+        m_catalogue, m_layout, m_trial, m_paths, m_video, m_timecode, m_dataLog, this,
+        m_controls.coding, m_controls.transport, *m_trialInfo, *m_frmResults, *m_coding,
+        *m_taskSetup, m_dialogs, dataFileServices);
     m_dataExport =
         std::make_unique<DataExport>(m_catalogue, m_layout, m_trial, m_paths, m_dialogs, this);
     ConnectControls();
@@ -132,33 +135,34 @@ void FrmMain::CreateControls()
 {
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    m_controls.frmMain = this;
 
     m_trialInfo = new TrialInfoForm(central, m_layout, m_dialogs);
 
     auto *motor = NamedWidget<QGroupBox>(central, QStringLiteral("fraMotor"));
     motor->setTitle(QStringLiteral("Motor Phase"));
-    m_controls.udMotorNum = NamedWidget<UpDown>(motor, QStringLiteral("udMotorNum"));
+    m_controls.coding.udMotorNum = NamedWidget<UpDown>(motor, QStringLiteral("udMotorNum"));
     for (std::size_t i = 0; i < 8; ++i) {
-        m_controls.cmdMotor[i] =
+        m_controls.coding.cmdMotor[i] =
             NamedWidget<QPushButton>(motor, QStringLiteral("cmdMotor_%1").arg(i));
-        m_controls.txtMotorFrame[i] =
+        m_controls.coding.txtMotorFrame[i] =
             NamedWidget<QLineEdit>(motor, QStringLiteral("txtMotorFrame_%1").arg(i));
-        m_controls.txtMotorResult[i] =
+        m_controls.coding.txtMotorResult[i] =
             NamedWidget<QLineEdit>(motor, QStringLiteral("txtMotorResult_%1").arg(i));
-        m_controls.txtMotorResult[i]->setReadOnly(true);
+        m_controls.coding.txtMotorResult[i]->setReadOnly(true);
     }
 
     auto *gaze = NamedWidget<QGroupBox>(central, QStringLiteral("fraGaze"));
     gaze->setTitle(QStringLiteral("Gaze"));
-    m_controls.txtGazeNum = NamedWidget<QLineEdit>(gaze, QStringLiteral("txtGazeNum"));
-    m_controls.txtGazeNum->setReadOnly(true);
-    m_controls.udGazeNum = NamedWidget<UpDown>(gaze, QStringLiteral("udGazeNum"));
-    m_controls.udGazeNum->setBuddy(m_controls.txtGazeNum);
+    m_controls.coding.txtGazeNum = NamedWidget<QLineEdit>(gaze, QStringLiteral("txtGazeNum"));
+    m_controls.coding.txtGazeNum->setReadOnly(true);
+    m_controls.coding.udGazeNum = NamedWidget<UpDown>(gaze, QStringLiteral("udGazeNum"));
+    m_controls.coding.udGazeNum->setBuddy(m_controls.coding.txtGazeNum);
     for (std::size_t i = 0; i < 2; ++i) {
-        m_controls.cmdGaze[i] = NamedWidget<QPushButton>(gaze, QStringLiteral("cmdGaze_%1").arg(i));
-        m_controls.cmdGaze[i]->setText(QStringLiteral("Gaze 1 %1").arg(i == 0 ? "on" : "off"));
-        m_controls.txtGazeFrame[i] =
+        m_controls.coding.cmdGaze[i] =
+            NamedWidget<QPushButton>(gaze, QStringLiteral("cmdGaze_%1").arg(i));
+        m_controls.coding.cmdGaze[i]->setText(
+            QStringLiteral("Gaze 1 %1").arg(i == 0 ? "on" : "off"));
+        m_controls.coding.txtGazeFrame[i] =
             NamedWidget<QLineEdit>(gaze, QStringLiteral("txtGazeFrame_%1").arg(i));
     }
     const char *results[] = {"Duration", "Type", "Location"};
@@ -166,39 +170,42 @@ void FrmMain::CreateControls()
         QLineEdit *box = NamedWidget<QLineEdit>(gaze, QStringLiteral("txtGazeResult_%1").arg(i));
         box->setReadOnly(true);
         box->setPlaceholderText(QString::fromLatin1(results[i]));
-        m_controls.txtGazeResult[i] = box;
+        m_controls.coding.txtGazeResult[i] = box;
     }
 
     auto *measure = NamedWidget<QGroupBox>(central, QStringLiteral("fraFV"));
     measure->setTitle(QStringLiteral("FV"));
-    m_controls.cmdComputeFV = NamedWidget<QPushButton>(measure, QStringLiteral("cmdComputeFV"));
-    m_controls.cmdComputeFV->setText(QStringLiteral("Compute FV"));
+    m_controls.coding.cmdComputeFV =
+        NamedWidget<QPushButton>(measure, QStringLiteral("cmdComputeFV"));
+    m_controls.coding.cmdComputeFV->setText(QStringLiteral("Compute FV"));
     for (std::size_t i = 4; i < 8; ++i) {
         QLineEdit *box = NamedWidget<QLineEdit>(measure, QStringLiteral("txtGazeFrame_%1").arg(i));
         box->setReadOnly(true);
-        m_controls.txtGazeFrame[i] = box;
+        m_controls.coding.txtGazeFrame[i] = box;
     }
-    m_controls.lstMotorPhases = NamedWidget<QListWidget>(central, QStringLiteral("lstMotorPhases"));
-    m_controls.cmdAddTrial = NamedWidget<QPushButton>(central, QStringLiteral("cmdAddTrial"));
-    m_controls.cmdAddTrial->setText(QStringLiteral("Add Trial"));
-    m_controls.cmdReset = NamedWidget<QPushButton>(central, QStringLiteral("cmdReset"));
-    m_controls.cmdReset->setText(QStringLiteral("Reset"));
+    m_controls.coding.lstMotorPhases =
+        NamedWidget<QListWidget>(central, QStringLiteral("lstMotorPhases"));
+    m_controls.coding.cmdAddTrial =
+        NamedWidget<QPushButton>(central, QStringLiteral("cmdAddTrial"));
+    m_controls.coding.cmdAddTrial->setText(QStringLiteral("Add Trial"));
+    m_controls.coding.cmdReset = NamedWidget<QPushButton>(central, QStringLiteral("cmdReset"));
+    m_controls.coding.cmdReset->setText(QStringLiteral("Reset"));
 
-    m_controls.HScroll1 = NamedWidget<QScrollBar>(central, QStringLiteral("HScroll1"));
-    m_controls.HScroll1->setOrientation(Qt::Horizontal);
+    m_controls.transport.HScroll1 = NamedWidget<QScrollBar>(central, QStringLiteral("HScroll1"));
+    m_controls.transport.HScroll1->setOrientation(Qt::Horizontal);
     // Like a scroll bar that reports its end of a drag: the drag itself seeks as it goes, the
     // change seeks once more to the exact frame.
-    m_controls.HScroll1->setTracking(false);
-    m_controls.cmdPlay =
+    m_controls.transport.HScroll1->setTracking(false);
+    m_controls.transport.cmdPlay =
         PictureButton(central, QStringLiteral("cmdPlay"), QStyle::SP_MediaPlay, "Run");
-    m_controls.cmdPause =
+    m_controls.transport.cmdPause =
         PictureButton(central, QStringLiteral("cmdPause"), QStyle::SP_MediaPause, "Pause");
-    m_controls.cmdStop = PictureButton(central, QStringLiteral("cmdStop"),
-                                       QStyle::SP_MediaSkipBackward, "Stop/Rewind");
-    m_controls.cmdFrBack = PictureButton(central, QStringLiteral("cmdFrBack"),
-                                         QStyle::SP_MediaSeekBackward, "Frame Back");
-    m_controls.cmdFrAdv = PictureButton(central, QStringLiteral("cmdFrAdv"),
-                                        QStyle::SP_MediaSeekForward, "Frame Advance");
+    m_controls.transport.cmdStop = PictureButton(central, QStringLiteral("cmdStop"),
+                                                 QStyle::SP_MediaSkipBackward, "Stop/Rewind");
+    m_controls.transport.cmdFrBack = PictureButton(central, QStringLiteral("cmdFrBack"),
+                                                   QStyle::SP_MediaSeekBackward, "Frame Back");
+    m_controls.transport.cmdFrAdv = PictureButton(central, QStringLiteral("cmdFrAdv"),
+                                                  QStyle::SP_MediaSeekForward, "Frame Advance");
     for (std::size_t i = 0; i < 2; ++i) {
         QLabel *direction =
             NamedWidget<QLabel>(central, QStringLiteral("imgVideoDirection_%1").arg(i));
@@ -207,21 +214,24 @@ void FrmMain::CreateControls()
                 ->standardIcon(i == 0 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight)
                 .pixmap(16, 16));
         direction->setVisible(false);
-        m_controls.imgVideoDirection[i] = direction;
+        m_controls.transport.imgVideoDirection[i] = direction;
     }
-    m_controls.lblPositionMs = PlainLabel(central, QStringLiteral("lblPositionMs"), "sec: 0");
-    m_controls.lblPositionFrames =
+    m_controls.transport.lblPositionMs =
+        PlainLabel(central, QStringLiteral("lblPositionMs"), "sec: 0");
+    m_controls.transport.lblPositionFrames =
         PlainLabel(central, QStringLiteral("lblPositionFrames"), "fr: 0");
-    m_controls.lblDYATimecode = PlainLabel(central, QStringLiteral("lblDYATimecode"));
-    m_controls.lblDYATimecode->setToolTip(
+    m_controls.transport.lblDYATimecode = PlainLabel(central, QStringLiteral("lblDYATimecode"));
+    m_controls.transport.lblDYATimecode->setToolTip(
         QStringLiteral("Double-Click to enter the recorder's timecode"));
-    m_controls.sldVideoSpeed = NamedWidget<QSlider>(central, QStringLiteral("sldVideoSpeed"));
-    m_controls.sldVideoSpeed->setOrientation(Qt::Horizontal);
-    m_controls.sldVideoSpeed->setRange(1, 6);
-    m_controls.sldVideoSpeed->setPageStep(1);
-    m_controls.sldVideoSpeed->setTickPosition(QSlider::TicksBelow);
-    m_controls.txtSpeedValue = NamedWidget<QLineEdit>(central, QStringLiteral("txtSpeedValue"));
-    m_controls.txtSpeedValue->setReadOnly(true);
+    m_controls.transport.sldVideoSpeed =
+        NamedWidget<QSlider>(central, QStringLiteral("sldVideoSpeed"));
+    m_controls.transport.sldVideoSpeed->setOrientation(Qt::Horizontal);
+    m_controls.transport.sldVideoSpeed->setRange(1, 6);
+    m_controls.transport.sldVideoSpeed->setPageStep(1);
+    m_controls.transport.sldVideoSpeed->setTickPosition(QSlider::TicksBelow);
+    m_controls.transport.txtSpeedValue =
+        NamedWidget<QLineEdit>(central, QStringLiteral("txtSpeedValue"));
+    m_controls.transport.txtSpeedValue->setReadOnly(true);
     m_controls.txtSession = NamedWidget<QLineEdit>(central, QStringLiteral("txtSession"));
     m_controls.lblTestGame = PlainLabel(central, QStringLiteral("lblTestGame"));
     m_controls.lblTestGame2 = PlainLabel(central, QStringLiteral("lblTestGame2"));
@@ -258,7 +268,7 @@ ChooserServices FrmMain::ChooserServicesFor()
 {
     ChooserServices services;
     services.udGazeNum = [this] {
-        return long(m_controls.udGazeNum->value());
+        return long(m_controls.coding.udGazeNum->value());
     };
     services.G_bMotorPhasesCoded = [this] {
         return m_trial.G_bMotorPhasesCoded;
@@ -267,7 +277,7 @@ ChooserServices FrmMain::ChooserServicesFor()
         m_coding->AddOneGazeLocation();
     };
     services.txtGazeResult = [this](int index, const QString &text) {
-        m_controls.txtGazeResult.at(std::size_t(index))->setText(text);
+        m_controls.coding.txtGazeResult.at(std::size_t(index))->setText(text);
     };
     services.UpdateFlexGrid = [this](long column, const QString &caller) {
         m_coding->UpdateFlexGrid(short(column), caller);
@@ -286,13 +296,13 @@ ChooserServices FrmMain::ChooserServicesFor()
         setEnabled(true);
     };
     services.cmdPauseEnabled = [this] {
-        return m_controls.cmdPause->isEnabled();
+        return m_controls.transport.cmdPause->isEnabled();
     };
     services.cmdPlayEnabled = [this] {
-        return m_controls.cmdPlay->isEnabled();
+        return m_controls.transport.cmdPlay->isEnabled();
     };
     services.HScroll1Enabled = [this] {
-        return m_controls.HScroll1->isEnabled();
+        return m_controls.transport.HScroll1->isEnabled();
     };
     services.SetFrAdvFlag = [this](bool on) {
         m_video.bFrAdvFlag = on;
@@ -325,7 +335,7 @@ void FrmMain::ReturnFocusToMain()
         return;
     activateWindow();
     if (m_video.G_VideoIsOpen)
-        m_controls.HScroll1->setFocus();
+        m_controls.transport.HScroll1->setFocus();
     else
         setFocus();
 }
@@ -364,7 +374,7 @@ VideoPlaybackServices FrmMain::PlaybackServices()
         SyncMotorToGaze(m_video, m_timecode);
     };
     services.ShowRunningTimecode = [this] {
-        ShowRunningTimecode(m_timecode, m_video, m_controls.lblDYATimecode);
+        ShowRunningTimecode(m_timecode, m_video, m_controls.transport.lblDYATimecode);
     };
     services.lblPositionFrames_Change = [this] {
         lblPositionFrames_Change();
@@ -376,9 +386,24 @@ VideoPlaybackServices FrmMain::PlaybackServices()
         m_trialInfo->FocusSubject();
     };
     services.GazeResults = [this] {
-        const auto &results = m_controls.txtGazeResult;
+        const auto &results = m_controls.coding.txtGazeResult;
         return results[1]->text() + QStringLiteral("   ") + results[2]->text() +
                QStringLiteral("   ") + results[0]->text();
+    };
+    services.MotorResults = [this] {
+        const auto &results = m_controls.coding.txtMotorResult;
+        return results[0]->text() + QStringLiteral("   ") + results[1]->text();
+    };
+    services.ShowMotorPhases = [this](bool shown) {
+        m_controls.coding.lstMotorPhases->setVisible(shown);
+    };
+    services.ShowSession = [this](bool shown) {
+        m_controls.txtSession->setVisible(shown);
+    };
+    services.PlaceTestGameLabel = [this] {
+        QLabel *label = m_controls.lblTestGame;
+        const QLabel *beside = m_controls.lblTestGame2;
+        label->move(beside->x() + beside->width() + 15, label->y());
     };
     return services;
 }
@@ -411,8 +436,8 @@ void FrmMain::ShowTimecodeDialog()
         services.UpdateFlexGrid = [this](long column, const QString &caller) {
             m_coding->UpdateFlexGrid(short(column), caller);
         };
-        m_frmTimecode = new FrmTimecode(m_timecode, m_video, m_controls.lblDYATimecode, m_dialogs,
-                                        services, this);
+        m_frmTimecode = new FrmTimecode(m_timecode, m_video, m_controls.transport.lblDYATimecode,
+                                        m_dialogs, services, this);
         m_openedWindows.Track(m_frmTimecode);
     }
     m_frmTimecode->show();
@@ -422,20 +447,21 @@ void FrmMain::ShowTimecodeDialog()
 void FrmMain::ConnectControls()
 {
     VideoPlayback *playback = m_playback.get();
-    connect(m_controls.cmdPlay, &QPushButton::clicked, playback, &VideoPlayback::Play);
-    connect(m_controls.cmdPause, &QPushButton::clicked, playback, &VideoPlayback::Pause);
-    connect(m_controls.cmdStop, &QPushButton::clicked, playback, &VideoPlayback::Stop);
-    connect(m_controls.cmdFrBack, &QPushButton::clicked, playback, &VideoPlayback::FrBack);
-    connect(m_controls.cmdFrAdv, &QPushButton::clicked, playback, &VideoPlayback::FrAdv);
-    connect(m_controls.HScroll1, &QScrollBar::valueChanged, playback,
+    connect(m_controls.transport.cmdPlay, &QPushButton::clicked, playback, &VideoPlayback::Play);
+    connect(m_controls.transport.cmdPause, &QPushButton::clicked, playback, &VideoPlayback::Pause);
+    connect(m_controls.transport.cmdStop, &QPushButton::clicked, playback, &VideoPlayback::Stop);
+    connect(m_controls.transport.cmdFrBack, &QPushButton::clicked, playback,
+            &VideoPlayback::FrBack);
+    connect(m_controls.transport.cmdFrAdv, &QPushButton::clicked, playback, &VideoPlayback::FrAdv);
+    connect(m_controls.transport.HScroll1, &QScrollBar::valueChanged, playback,
             &VideoPlayback::HScroll1_Change);
-    connect(m_controls.HScroll1, &QScrollBar::sliderMoved, playback,
+    connect(m_controls.transport.HScroll1, &QScrollBar::sliderMoved, playback,
             &VideoPlayback::HScroll1_Scroll);
-    connect(m_controls.sldVideoSpeed, &QSlider::valueChanged, playback,
+    connect(m_controls.transport.sldVideoSpeed, &QSlider::valueChanged, playback,
             &VideoPlayback::sldVideoSpeed_Change);
     // After the coding's own handlers, so the mark is stored when the buttons are looked at.
-    for (QPushButton *mark : {m_controls.cmdMotor[0], m_controls.cmdMotor[1], m_controls.cmdGaze[0],
-                              m_controls.cmdGaze[1]})
+    for (QPushButton *mark : {m_controls.coding.cmdMotor[0], m_controls.coding.cmdMotor[1],
+                              m_controls.coding.cmdGaze[0], m_controls.coding.cmdGaze[1]})
         connect(mark, &QPushButton::clicked, this, &FrmMain::TellWhereTrialsAreSaved);
 }
 

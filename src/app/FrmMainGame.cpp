@@ -43,7 +43,7 @@ GoaltendingGame &FrmMain::Game()
     loop.txtSession = m_controls.txtSession;
     loop.lblTestGame = m_controls.lblTestGame;
     loop.lblTestGame2 = m_controls.lblTestGame2;
-    loop.lstMotorPhases = m_controls.lstMotorPhases;
+    loop.lstMotorPhases = m_controls.coding.lstMotorPhases;
     loop.programFolder = m_paths.G_sAppPath;
     loop.G_sAppPathDataFileGameUSER = &m_paths.G_sAppPathDataFileGameUSER;
     loop.G_sAppPathDataFilenameUSER = &m_paths.G_sAppPathDataFilenameUSER;
@@ -91,9 +91,9 @@ GoaltendingGame &FrmMain::Game()
     };
     m_game = std::make_unique<GoaltendingGame>(
         m_video,
-        GameScene::Controls{this, m_controls.lstMotorPhases, m_controls.lblTestGame,
+        GameScene::Controls{this, m_controls.coding.lstMotorPhases, m_controls.lblTestGame,
                             m_controls.lblTestGame2},
-        m_dialogs, m_paths.G_sAppPath, m_controls.lstMotorPhases, std::move(devices),
+        m_dialogs, m_paths.G_sAppPath, m_controls.coding.lstMotorPhases, std::move(devices),
         std::move(loop));
     m_game->devices.callback().ShowJoystickTest = [this](const JoystickState &state) {
         if (m_frmJoy)

@@ -42,7 +42,8 @@ bool IsArrowKey(int key)
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     // The running-timecode label opens the timecode dialog on a double-click.
-    if (event->type() == QEvent::MouseButtonDblClick && watched == m_controls.lblDYATimecode) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        watched == m_controls.transport.lblDYATimecode) {
         ShowTimecodeDialog();
         return true;
     }
@@ -81,9 +82,9 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         if (modifiers == Qt::NoModifier) {
-            if (m_controls.cmdPause->isEnabled())
+            if (m_controls.transport.cmdPause->isEnabled())
                 m_playback->Pause();
-            else if (m_controls.cmdPlay->isEnabled())
+            else if (m_controls.transport.cmdPlay->isEnabled())
                 m_playback->Play();
             return true;
         }
@@ -109,7 +110,7 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     }
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (!m_controls.HScroll1->isEnabled())
+        if (!m_controls.transport.HScroll1->isEnabled())
             return false;
         // One press is one frame: the step moves the bar, and the bar does not step again.
         m_video.G_bGazeChecking = false;
@@ -120,7 +121,7 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        UpDown *gaze = m_controls.udGazeNum;
+        UpDown *gaze = m_controls.coding.udGazeNum;
         const int value = gaze->value() + (key == Qt::Key_Up ? 1 : -1);
         if (value >= gaze->minimum() && value <= gaze->maximum())
             gaze->setValue(value);

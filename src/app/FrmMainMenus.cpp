@@ -78,14 +78,15 @@ void FrmMain::CreateMenus()
             menus.Add(MainMenu::Movie, QStringLiteral("mnuVideoSz%1").arg(i + 1), sizes[i]);
         size->setCheckable(true);
         connect(size, &QAction::triggered, this, [this, i] {
-            m_controls.mnuVideoSz[std::size_t(i)]->setChecked(false);
+            m_controls.transport.mnuVideoSz[std::size_t(i)]->setChecked(false);
             m_playback->VideoRegularSize(i + 1);
         });
-        m_controls.mnuVideoSz[std::size_t(i)] = size;
+        m_controls.transport.mnuVideoSz[std::size_t(i)] = size;
     }
-    m_controls.mnuLoop = menus.Add(MainMenu::Movie, QStringLiteral("mnuLoop"), "&Loop");
-    m_controls.mnuLoop->setCheckable(true);
-    connect(m_controls.mnuLoop, &QAction::triggered, this, [this] { m_playback->mnuLoop_Click(); });
+    m_controls.transport.mnuLoop = menus.Add(MainMenu::Movie, QStringLiteral("mnuLoop"), "&Loop");
+    m_controls.transport.mnuLoop->setCheckable(true);
+    connect(m_controls.transport.mnuLoop, &QAction::triggered, this,
+            [this] { m_playback->mnuLoop_Click(); });
     QAction *controls =
         menus.Add(MainMenu::Movie, QStringLiteral("mnuVideoControls"), "Show/&Hide Controls");
     connect(controls, &QAction::triggered, this, [this] { m_playback->mnuVideoControls_Click(); });
@@ -110,9 +111,9 @@ void FrmMain::CreateMenus()
     saveButton->setToolTip(QStringLiteral("Save Dataset"));
     connect(saveButton, &QAction::triggered, this, [this] { m_dataFile->mnuFileSave_Click(); });
 
-    connect(m_controls.cmdAddTrial, &QPushButton::clicked, this,
+    connect(m_controls.coding.cmdAddTrial, &QPushButton::clicked, this,
             [this] { m_dataFile->mnuFileAdd_Click(); });
-    connect(m_controls.cmdReset, &QPushButton::clicked, this,
+    connect(m_controls.coding.cmdReset, &QPushButton::clicked, this,
             [this] { m_coding->cmdReset_Click(); });
 }
 

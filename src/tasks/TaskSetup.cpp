@@ -8,12 +8,7 @@
 #include "SettingsStore.h"
 #include "TextFile.h"
 
-#include "UpDown.h"
-#include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QPushButton>
-#include <QSignalBlocker>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -35,13 +30,14 @@ const QString kSetSportError = QStringLiteral("Error Mod2SetSportSpecificData nu
 } // namespace
 
 TaskSetup::TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial,
-                     ProgramPaths &paths, FrmMainControls &controls, ConditionBoxes &conditions,
-                     Dialogs &dialogs, TaskSetupServices services)
+                     ProgramPaths &paths, QWidget *frmMain, CodingBoxes &coding,
+                     ConditionBoxes &conditions, Dialogs &dialogs, TaskSetupServices services)
     : m_catalogue(catalogue)
     , m_layout(layout)
     , m_trial(trial)
     , m_paths(paths)
-    , m_controls(controls)
+    , m_frmMain(frmMain)
+    , m_coding(coding)
     , m_conditions(conditions)
     , m_dialogs(dialogs)
     , m_services(std::move(services))
@@ -63,7 +59,7 @@ void TaskSetup::SetResetNumberOfPhases(long lNum)
     m_trial.G_CurrentTrial.Motor.recreate(P);
     m_trial.G_arrMotorFr.recreate(P);
     // The selector keeps 1 even for a task without phases; its captions then read On and Off.
-    m_controls.udMotorNum->setRange(1, P >= 1 ? P : 1);
+    m_coding.SetPhaseRange(P);
     m_layout.G_lFirstGazeColumn = m_layout.G_lFirstMotorColumn + 4 * P;
     if (m_services.flxResultsAddColumns)
         m_services.flxResultsAddColumns(m_layout.G_lFirstMotorColumn + 4 * P + 50);
@@ -93,22 +89,17 @@ void TaskSetup::SetNumberOfGazes(long lNumGazes)
 
 void TaskSetup::CustomizeMotorCaptions()
 {
-    for (QPushButton *button : {m_controls.cmdMotor[0], m_controls.cmdMotor[1]}) {
-        QFont font = button->font();
-        font.setPointSize(8);
-        button->setFont(font);
-    }
+    m_coding.UseSmallMotorCaptions();
     QString name;
     try {
-        name = ActiveTask().Phases[m_controls.udMotorNum->value()];
+        name = ActiveTask().Phases[m_coding.SelectedPhase()];
         if (name.isEmpty())
             return;
     } catch (const std::exception &) {
         ReportError(QStringLiteral("Error: Main CustomizeMotorCaptions. No Phases in Info.fvl "));
     }
     const QString stem = MotorCaptionStem(name);
-    m_controls.cmdMotor[0]->setText(stem + QStringLiteral("On"));
-    m_controls.cmdMotor[1]->setText(stem + QStringLiteral("Off"));
+    m_coding.SetMotorCaptions(stem + QStringLiteral("On"), stem + QStringLiteral("Off"));
 }
 
 void TaskSetup::FillConditionLists(const TaskRecord &task)
@@ -136,38 +127,15 @@ void TaskSetup::SetSportSpecificData()
 void TaskSetup::ShowTaskCaptions(const TaskRecord &task)
 {
     CustomizeMotorCaptions();
-    m_controls.frmMain->setWindowTitle(QStringLiteral("Fovelle Solutions - ") + task.Name);
+    m_frmMain->setWindowTitle(QStringLiteral("Fovelle Solutions - ") + task.Name);
     for (int k = 1; k <= 4; ++k) {
         const QString &name = task.ConditionNames[std::size_t(k)];
         m_conditions.SetConditionCaption(k, name.isEmpty() ? QStringLiteral("Condition %1").arg(k)
                                                            : name);
     }
     FillConditionLists(task);
-    m_controls.udMotorNum->setValue(1);
-    for (std::size_t i = 0; i < 8; ++i) {
-        const bool shown = i < 2;
-        for (QWidget *control : {static_cast<QWidget *>(m_controls.cmdMotor[i]),
-                                 static_cast<QWidget *>(m_controls.txtMotorFrame[i]),
-                                 static_cast<QWidget *>(m_controls.txtMotorResult[i])}) {
-            control->setVisible(shown);
-            control->setEnabled(shown);
-        }
-    }
-    m_controls.cmdMotor[0]->setToolTip(QStringLiteral("Click to enter Phase Onset"));
-    m_controls.cmdMotor[1]->setToolTip(QStringLiteral("Click to enter Phase Offset"));
-    m_controls.cmdGaze[0]->setToolTip(QStringLiteral("Click to enter Gaze Onset"));
-    m_controls.cmdGaze[1]->setToolTip(QStringLiteral("Click to enter Gaze Offset"));
-    m_controls.txtMotorResult[0]->setToolTip(QStringLiteral("Phase"));
-    m_controls.txtMotorResult[1]->setToolTip(QStringLiteral("Phase Duration"));
-    m_controls.txtMotorFrame[0]->setToolTip(
-        QStringLiteral("Double-Click to Navigate Video to Onset frame"));
-    m_controls.txtMotorFrame[1]->setToolTip(
-        QStringLiteral("Double-Click to Navigate Video to Offset frame"));
-    // The phase box stands on the offset row, the duration box on the onset row.
-    QLineEdit *phase = m_controls.txtMotorResult[0];
-    QLineEdit *duration = m_controls.txtMotorResult[1];
-    phase->move(phase->x(), m_controls.txtMotorFrame[1]->y());
-    duration->move(duration->x(), m_controls.txtMotorFrame[0]->y());
+    m_coding.SelectFirstPhase();
+    m_coding.ShowOnePhaseRow();
 }
 
 bool TaskSetup::SaveTitles()
@@ -189,7 +157,7 @@ bool TaskSetup::SaveTitles()
             m_dialogs.Message(QStringLiteral("The header can't be written to the data file ") +
                                   path + QStringLiteral(": ") + written.reason,
                               MessageButtons::Ok, MessageIcon::Critical);
-            m_controls.frmMain->setEnabled(true);
+            m_frmMain->setEnabled(true);
             return false;
         }
     }
@@ -222,7 +190,7 @@ void TaskSetup::ChangeSport(short iSport, bool bShowDialog)
         for (int k = 1; k <= 4; ++k)
             m_conditions.SetConditionCaption(k, task.ConditionNames[std::size_t(k)]);
         FillConditionLists(task);
-        m_controls.udMotorNum->setValue(1);
+        m_coding.SelectFirstPhase();
     });
     m_layout.G_iSport = iSport;
     SetSportSpecificData();

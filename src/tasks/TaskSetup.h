@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CodingBoxes.h"
 #include "ConditionBoxes.h"
-#include "FrmMainControls.h"
 #include "ProgramPaths.h"
 #include "TaskCatalogue.h"
 #include "TaskLayout.h"
@@ -10,6 +10,7 @@
 #include <functional>
 
 class Dialogs;
+class QWidget;
 
 // What applying a task needs of the trial coding and the data log, wired by the main window.
 struct TaskSetupServices
@@ -29,7 +30,7 @@ class TaskSetup
 {
 public:
     TaskSetup(TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial, ProgramPaths &paths,
-              FrmMainControls &controls, ConditionBoxes &conditions, Dialogs &dialogs,
+              QWidget *frmMain, CodingBoxes &coding, ConditionBoxes &conditions, Dialogs &dialogs,
               TaskSetupServices services);
 
     void SetResetNumberOfPhases(long lNum);
@@ -50,7 +51,8 @@ private:
     TaskLayout &m_layout;
     TrialInHand &m_trial;
     ProgramPaths &m_paths;
-    FrmMainControls &m_controls;
+    QWidget *m_frmMain;
+    CodingBoxes &m_coding;
     ConditionBoxes &m_conditions;
     Dialogs &m_dialogs;
     TaskSetupServices m_services;

@@ -164,7 +164,7 @@ TEST_F(DataExportTest, EachLayoutIsWrittenByteForByteAndLeavesTheCodingAlone)
         else
             NewDataFile(1, kGolfTrials, 1, QString::fromLatin1(c.golden));
         for (QLineEdit *box :
-             {window.controls().txtGazeFrame[4], window.controls().txtGazeFrame[7]})
+             {window.controls().coding.txtGazeFrame[4], window.controls().coding.txtGazeFrame[7]})
             box->setText("kept");
         const TrialInHand before = window.trial();
         const QString live =
@@ -181,8 +181,8 @@ TEST_F(DataExportTest, EachLayoutIsWrittenByteForByteAndLeavesTheCodingAlone)
         EXPECT_EQ(window.trial().G_CurrentTrial, before.G_CurrentTrial) << c.golden;
         EXPECT_EQ(window.trial().G_bMotorPhasesCoded, before.G_bMotorPhasesCoded);
         EXPECT_EQ(window.trial().G_lFVDwell, before.G_lFVDwell);
-        EXPECT_EQ(window.controls().txtGazeFrame[4]->text(), "kept");
-        EXPECT_EQ(window.controls().txtGazeFrame[7]->text(), "kept");
+        EXPECT_EQ(window.controls().coding.txtGazeFrame[4]->text(), "kept");
+        EXPECT_EQ(window.controls().coding.txtGazeFrame[7]->text(), "kept");
         EXPECT_EQ(
             window.frmResults().grid()->TextMatrix(window.frmResults().grid()->Rows() - 1, 13),
             live);

@@ -133,7 +133,7 @@ protected:
             ++reads;
         };
         return TaskSetup(window.catalogue(), window.layout(), window.trial(), window.paths(),
-                         window.controls(), window.trialInfo(), dialogs, services);
+                         &window, window.controls().coding, window.trialInfo(), dialogs, services);
     }
 
     TestHome home;

@@ -37,7 +37,7 @@ void YieldToEventQueue()
 
 CodedEventReplay::CodedEventReplay(VideoState &video, VideoPlayback &playback, TrialCoding &coding,
                                    const TrialInHand &trial, const TaskLayout &layout,
-                                   const FrmMainControls &controls,
+                                   const CodingControls &controls,
                                    std::shared_ptr<MediaClock> clock)
     : m_video(video)
     , m_playback(playback)

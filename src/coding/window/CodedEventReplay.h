@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrmMainControls.h"
+#include "CodingControls.h"
 #include "MediaClock.h"
 #include "TaskLayout.h"
 #include "TrialRecord.h"
@@ -30,7 +30,7 @@ class CodedEventReplay : public QObject
 public:
     CodedEventReplay(VideoState &video, VideoPlayback &playback, TrialCoding &coding,
                      const TrialInHand &trial, const TaskLayout &layout,
-                     const FrmMainControls &controls, std::shared_ptr<MediaClock> clock);
+                     const CodingControls &controls, std::shared_ptr<MediaClock> clock);
 
     // With lFrame -1 a still pause of lTimeOut ms; otherwise video 1 plays on until it reaches
     // lFrame and is then held exactly there, or until 10 x lTimeOut ms have passed. False when
@@ -62,6 +62,6 @@ private:
     TrialCoding &m_coding;
     const TrialInHand &m_trial;
     const TaskLayout &m_layout;
-    const FrmMainControls &m_controls;
+    const CodingControls &m_controls;
     std::shared_ptr<MediaClock> m_clock;
 };

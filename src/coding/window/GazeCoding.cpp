@@ -40,7 +40,7 @@ void TrialCoding::cmdGaze_Click(short index)
                 m_controls.txtGazeFrame[1]->setText(WholeToText(frame));
                 m_trial.G_arrGazeFr[k].lOff = frame;
                 trial.Gaze[k].lOff = *EventTimeMs(double(frame), m_trial.G_lTrOnMs, standard);
-                m_controls.HScroll1->setFocus();
+                m_transport.HScroll1->setFocus();
             }
             m_controls.udGazeNum->setMaximum(int(trial.Gaze.count() + 1));
         }

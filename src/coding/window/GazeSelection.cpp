@@ -9,8 +9,8 @@
 #include "UpDown.h"
 
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
+#include <QWidget>
 
 namespace {
 
@@ -99,5 +99,5 @@ void TrialCoding::UdGazeNum_Change()
     if (!m_trial.G_bBulkUpdate)
         HighlightFlexgrid(2, short(n));
     if (m_services.AllGo())
-        m_controls.frmMain->setFocus();
+        m_frmMain->setFocus();
 }

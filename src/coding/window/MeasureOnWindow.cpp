@@ -57,6 +57,6 @@ void TrialCoding::cmdComputeFV_Click()
     TrapError(QStringLiteral("Error: ErrorComputeFV "), [&] {
         ComputeGenericFV();
         if (m_video.G_VideoIsOpen)
-            m_controls.HScroll1->setFocus();
+            m_transport.HScroll1->setFocus();
     });
 }

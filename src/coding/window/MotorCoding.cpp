@@ -52,7 +52,7 @@ void TrialCoding::cmdMotor_Click(short index)
     TrapError(QStringLiteral("Error 2 cmdMotorClick."), [&] {
         if (index == 0) {
             if (n == 1) {
-                trial.sTrialOnTC = m_controls.lblDYATimecode->text();
+                trial.sTrialOnTC = m_transport.lblDYATimecode->text();
                 trial.lTrialOnFr = frame;
                 m_trial.G_lTrOnFr = frame;
                 m_trial.G_lTrOnMs = *TrialOnsetMs(F, standard);
@@ -70,7 +70,7 @@ void TrialCoding::cmdMotor_Click(short index)
             trial.Motor[n].lOff = *EventTimeMs(F, m_trial.G_lTrOnMs, standard);
             m_controls.txtMotorFrame[1]->setText(WholeToText(frame));
         }
-        m_controls.HScroll1->setFocus();
+        m_transport.HScroll1->setFocus();
     });
 
     UpdatePhasesAndGazesIfPhaseChanged();

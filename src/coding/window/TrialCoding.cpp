@@ -16,7 +16,8 @@
 #include <QScrollBar>
 
 TrialCoding::TrialCoding(TrialInHand &trial, TaskLayout &layout, const TaskCatalogue &catalogue,
-                         VideoState &video, const DataLogState &dataLog, FrmMainControls &controls,
+                         VideoState &video, const DataLogState &dataLog, QWidget *frmMain,
+                         CodingControls &controls, const TransportControls &transport,
                          TrialInfoForm &trialInfo, FrmResults &frmResults,
                          ChooseLocationLoader &chooser, TaskSetup &taskSetup, Dialogs &dialogs,
                          TrialCodingServices services)
@@ -25,7 +26,9 @@ TrialCoding::TrialCoding(TrialInHand &trial, TaskLayout &layout, const TaskCatal
     , m_catalogue(catalogue)
     , m_video(video)
     , m_dataLog(dataLog)
+    , m_frmMain(frmMain)
     , m_controls(controls)
+    , m_transport(transport)
     , m_trialInfo(trialInfo)
     , m_frmResults(frmResults)
     , m_chooser(chooser)
@@ -38,7 +41,7 @@ TrialCoding::TrialCoding(TrialInHand &trial, TaskLayout &layout, const TaskCatal
 
 void TrialCoding::ConnectControls()
 {
-    const FrmMainControls &c = m_controls;
+    const CodingControls &c = m_controls;
     for (short i = 0; i < 2; ++i) {
         connect(c.cmdMotor[i], &QPushButton::clicked, this, [this, i] { cmdMotor_Click(i); });
         connect(c.cmdGaze[i], &QPushButton::clicked, this, [this, i] { cmdGaze_Click(i); });
@@ -64,7 +67,7 @@ void TrialCoding::ConnectControls()
 
 bool TrialCoding::eventFilter(QObject *watched, QEvent *event)
 {
-    const FrmMainControls &c = m_controls;
+    const CodingControls &c = m_controls;
     const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
     for (short i = 0; i < 2; ++i) {
         if (doubleClick && watched == c.txtMotorFrame[std::size_t(i)]) {
@@ -128,7 +131,7 @@ void TrialCoding::JumpToFrame(long frame, bool testTarget, const QString &outOfR
     const long v = testTarget || frameDuration == 0
                        ? frame
                        : RoundToLong(video1->CurrentPosition() / frameDuration);
-    QScrollBar *bar = m_controls.HScroll1;
+    QScrollBar *bar = m_transport.HScroll1;
     // A frame past the part of the video indexed so far is waited for; the bar follows once the
     // index reaches it.
     const bool ahead = v > bar->maximum() && video1->Indexing();

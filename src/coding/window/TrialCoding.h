@@ -1,10 +1,11 @@
 #pragma once
 
+#include "CodingControls.h"
 #include "DataLogState.h"
 #include "FVMode.h"
-#include "FrmMainControls.h"
 #include "TaskCatalogue.h"
 #include "TaskLayout.h"
+#include "TransportControls.h"
 #include "TrialRecord.h"
 #include "VideoState.h"
 
@@ -20,6 +21,7 @@ class FlexGrid;
 class FrmResults;
 class TaskSetup;
 class TrialInfoForm;
+class QWidget;
 
 // What the coding needs of the main window, wired by it.
 struct TrialCodingServices
@@ -37,7 +39,8 @@ class TrialCoding : public QObject
 
 public:
     TrialCoding(TrialInHand &trial, TaskLayout &layout, const TaskCatalogue &catalogue,
-                VideoState &video, const DataLogState &dataLog, FrmMainControls &controls,
+                VideoState &video, const DataLogState &dataLog, QWidget *frmMain,
+                CodingControls &controls, const TransportControls &transport,
                 TrialInfoForm &trialInfo, FrmResults &frmResults, ChooseLocationLoader &chooser,
                 TaskSetup &taskSetup, Dialogs &dialogs, TrialCodingServices services);
 
@@ -102,7 +105,9 @@ private:
     const TaskCatalogue &m_catalogue;
     VideoState &m_video;
     const DataLogState &m_dataLog;
-    FrmMainControls &m_controls;
+    QWidget *m_frmMain;
+    CodingControls &m_controls;
+    const TransportControls &m_transport;
     TrialInfoForm &m_trialInfo;
     FrmResults &m_frmResults;
     ChooseLocationLoader &m_chooser;

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
+#include <QWidget>
 
 namespace {
 
@@ -143,8 +143,8 @@ void TrialCoding::ResetTrialPrompt()
     m_frmResults.MarkLiveRow();
     if (answer == MessageAnswer::Ok)
         ResetTrial();
-    m_controls.frmMain->setEnabled(true);
-    m_controls.frmMain->setFocus();
+    m_frmMain->setEnabled(true);
+    m_frmMain->setFocus();
 }
 
 bool TrialCoding::MayDropTrial()
@@ -159,7 +159,7 @@ bool TrialCoding::MayDropTrial()
 void TrialCoding::cmdReset_Click()
 {
     TrapError(QStringLiteral("CmdResetClick Error. "), [&] {
-        m_controls.frmMain->setEnabled(false);
+        m_frmMain->setEnabled(false);
         ResetTrialPrompt();
     });
 }

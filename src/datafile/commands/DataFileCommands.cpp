@@ -16,7 +16,7 @@
 #include "TrialInfoForm.h"
 
 #include <QFileInfo>
-#include <QMainWindow>
+#include <QWidget>
 
 namespace {
 
@@ -26,10 +26,10 @@ const QString kDataFilter = QStringLiteral("Fovelle Software - Data Files (*.csv
 
 DataFileCommands::DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &layout,
                                    TrialInHand &trial, ProgramPaths &paths, VideoState &video,
-                                   TimecodeState &timecode, DataLogState &dataLog,
-                                   FrmMainControls &controls, TrialInfoForm &trialInfo,
-                                   FrmResults &frmResults, TrialCoding &coding,
-                                   TaskSetup &taskSetup, Dialogs &dialogs,
+                                   TimecodeState &timecode, DataLogState &dataLog, QWidget *frmMain,
+                                   CodingControls &controls, TransportControls &transport,
+                                   TrialInfoForm &trialInfo, FrmResults &frmResults,
+                                   TrialCoding &coding, TaskSetup &taskSetup, Dialogs &dialogs,
                                    DataFileServices services)
     : m_catalogue(catalogue)
     , m_layout(layout)
@@ -38,7 +38,9 @@ DataFileCommands::DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &l
     , m_video(video)
     , m_timecode(timecode)
     , m_dataLog(dataLog)
+    , m_frmMain(frmMain)
     , m_controls(controls)
+    , m_transport(transport)
     , m_trialInfo(trialInfo)
     , m_frmResults(frmResults)
     , m_coding(coding)
@@ -168,7 +170,7 @@ void DataFileCommands::mnuFileDataOpen_Click()
                                                  "trial is added on a line of its own."),
                               MessageButtons::Ok, MessageIcon::Exclamation);
         m_trialInfo.ClearChoices();
-        m_controls.frmMain->setFocus();
+        m_frmMain->setFocus();
     });
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "CodingControls.h"
 #include "DataLogState.h"
-#include "FrmMainControls.h"
 #include "ProgramPaths.h"
 #include "TaskCatalogue.h"
 #include "TaskLayout.h"
 #include "TimecodeState.h"
+#include "TransportControls.h"
 #include "TrialRecord.h"
 #include "VideoState.h"
 
@@ -17,6 +18,7 @@
 class Dialogs;
 class DlgSaveTrial;
 class FrmResults;
+class QWidget;
 class TaskSetup;
 class TrialCoding;
 class TrialInfoForm;
@@ -35,9 +37,10 @@ class DataFileCommands
 public:
     DataFileCommands(const TaskCatalogue &catalogue, TaskLayout &layout, TrialInHand &trial,
                      ProgramPaths &paths, VideoState &video, TimecodeState &timecode,
-                     DataLogState &dataLog, FrmMainControls &controls, TrialInfoForm &trialInfo,
-                     FrmResults &frmResults, TrialCoding &coding, TaskSetup &taskSetup,
-                     Dialogs &dialogs, DataFileServices services);
+                     DataLogState &dataLog, QWidget *frmMain, CodingControls &controls,
+                     TransportControls &transport, TrialInfoForm &trialInfo, FrmResults &frmResults,
+                     TrialCoding &coding, TaskSetup &taskSetup, Dialogs &dialogs,
+                     DataFileServices services);
     ~DataFileCommands();
     DataFileCommands(const DataFileCommands &) = delete;
     DataFileCommands &operator=(const DataFileCommands &) = delete;
@@ -82,7 +85,9 @@ private:
     VideoState &m_video;
     TimecodeState &m_timecode;
     DataLogState &m_dataLog;
-    FrmMainControls &m_controls;
+    QWidget *m_frmMain;
+    CodingControls &m_controls;
+    TransportControls &m_transport;
     TrialInfoForm &m_trialInfo;
     FrmResults &m_frmResults;
     TrialCoding &m_coding;

@@ -13,9 +13,9 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -42,7 +42,7 @@ QLabel *WarningPicture(QWidget *parent)
 } // namespace
 
 DlgSaveTrial::DlgSaveTrial(DataFileCommands &commands, const TrialInHand &trial,
-                           const ProgramPaths &paths, FrmMainControls &controls,
+                           const ProgramPaths &paths, QWidget *frmMain,
                            const TrialInfoForm &trialInfo, FrmResults &frmResults,
                            TrialCoding &coding, Dialogs &dialogs, bool &dataError)
     // Not a child of the main window, which is disabled while the dialog is open.
@@ -50,7 +50,7 @@ DlgSaveTrial::DlgSaveTrial(DataFileCommands &commands, const TrialInHand &trial,
     , m_commands(commands)
     , m_trial(trial)
     , m_paths(paths)
-    , m_controls(controls)
+    , m_frmMain(frmMain)
     , m_trialInfo(trialInfo)
     , m_frmResults(frmResults)
     , m_coding(coding)
@@ -88,7 +88,7 @@ void DlgSaveTrial::dlgSaveTrialLoad()
 {
     try {
         CheckData();
-        const QRect main = m_controls.frmMain->geometry();
+        const QRect main = m_frmMain->geometry();
         setGeometry(main.left(), main.top(), 450, 240);
         m_picSaveWarning->move((450 - 200) / 2, 100);
         m_OKButton->setGeometry(m_picSaveWarning->x(), 163, 90, 28);
@@ -125,7 +125,7 @@ void DlgSaveTrial::dlgSaveTrialLoad()
             widest = row3;
         if (widest > width()) {
             resize(widest, height());
-            const QRect screen = m_controls.frmMain->screen()->geometry();
+            const QRect screen = m_frmMain->screen()->geometry();
             move(screen.left() + (screen.width() - widest) / 2, y());
             m_picSaveWarning->move((widest - m_picSaveWarning->width()) / 2, 100);
             m_OKButton->move(m_picSaveWarning->x(), m_OKButton->y());
@@ -199,12 +199,12 @@ void DlgSaveTrial::CancelButton_Click()
     } catch (const std::exception &e) {
         Failed(QStringLiteral("dlgSaveTrialCancelButtonError. "), e);
     }
-    m_controls.frmMain->setEnabled(true);
+    m_frmMain->setEnabled(true);
     close();
 }
 
 void DlgSaveTrial::closeEvent(QCloseEvent *event)
 {
-    m_controls.frmMain->setEnabled(true);
+    m_frmMain->setEnabled(true);
     event->accept();
 }

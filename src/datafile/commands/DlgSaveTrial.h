@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FrmMainControls.h"
 #include "ProgramPaths.h"
 #include "TrialRecord.h"
 
@@ -25,7 +24,7 @@ class DlgSaveTrial : public QWidget
 
 public:
     DlgSaveTrial(DataFileCommands &commands, const TrialInHand &trial, const ProgramPaths &paths,
-                 FrmMainControls &controls, const TrialInfoForm &trialInfo, FrmResults &frmResults,
+                 QWidget *frmMain, const TrialInfoForm &trialInfo, FrmResults &frmResults,
                  TrialCoding &coding, Dialogs &dialogs, bool &bDataError);
 
     QLabel *lblSaveResult(int index) const { return m_lblSaveResult.at(std::size_t(index)); }
@@ -46,7 +45,7 @@ private:
     DataFileCommands &m_commands;
     const TrialInHand &m_trial;
     const ProgramPaths &m_paths;
-    FrmMainControls &m_controls;
+    QWidget *m_frmMain;
     const TrialInfoForm &m_trialInfo;
     FrmResults &m_frmResults;
     TrialCoding &m_coding;

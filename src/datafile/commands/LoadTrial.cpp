@@ -84,7 +84,7 @@ void DataFileCommands::ReadInTrial()
         if (video1 && onset >= 0) {
             TrapError(QStringLiteral("ReadInTrial Error 2"), [&] {
                 SeekToFrame(m_video, onset);
-                QScrollBar *bar = m_controls.HScroll1;
+                QScrollBar *bar = m_transport.HScroll1;
                 if (onset >= bar->minimum() && onset <= bar->maximum())
                     bar->setValue(int(onset));
             });
@@ -132,8 +132,8 @@ void DataFileCommands::ReadFlexGridToVariables(long r)
         live(c, FixedCellText(t, column));
     }
     m_trialInfo.Show(t);
-    m_controls.lblDYATimecode->setText(t.sTrialOnTC);
-    m_controls.lblPositionFrames->setText(QStringLiteral("fr: ") + whole(t.lTrialOnFr));
+    m_transport.lblDYATimecode->setText(t.sTrialOnTC);
+    m_transport.lblPositionFrames->setText(QStringLiteral("fr: ") + whole(t.lTrialOnFr));
     t.FVGaze.sLocation = cell(colFVLocation);
     live(colFVLocation, t.FVGaze.sLocation);
     m_controls.txtGazeFrame[7]->setText(t.FVGaze.sLocation);

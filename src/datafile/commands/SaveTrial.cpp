@@ -18,7 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
+#include <QWidget>
 
 #include <stdexcept>
 #include <utility>
@@ -39,7 +39,7 @@ void DataFileCommands::FailSave(const QString &reason)
         m_dlgSaveTrial->close();
     m_dialogs.Message(text + QLatin1Char(' ') + ReportTime(), MessageButtons::Ok,
                       MessageIcon::Critical);
-    m_controls.frmMain->setEnabled(true);
+    m_frmMain->setEnabled(true);
 }
 
 // The game keeps its own file and falls back to VRData.csv; a trial of coding goes only to the
@@ -131,7 +131,7 @@ void DataFileCommands::SaveTrialToData()
         m_backupFailureToldFor = target;
     }
 
-    m_controls.frmMain->setEnabled(true);
+    m_frmMain->setEnabled(true);
     if (m_dlgSaveTrial)
         m_dlgSaveTrial->close();
     MakeLiveRowSaved(fields);
@@ -168,9 +168,9 @@ void DataFileCommands::mnuFileAdd_Click()
             return;
         }
         delete m_dlgSaveTrial.data();
-        m_dlgSaveTrial = new DlgSaveTrial(*this, m_trial, m_paths, m_controls, m_trialInfo,
+        m_dlgSaveTrial = new DlgSaveTrial(*this, m_trial, m_paths, m_frmMain, m_trialInfo,
                                           m_frmResults, m_coding, m_dialogs, m_bDataError);
         m_dlgSaveTrial->show();
-        m_controls.frmMain->setEnabled(false);
+        m_frmMain->setEnabled(false);
     });
 }

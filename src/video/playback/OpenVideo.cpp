@@ -13,13 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
@@ -67,8 +64,10 @@ void VideoPlayback::mnuFileOpenVideo1_Click()
     if (!chosen)
         return;
     CloseVideo();
-    m_controls.lstMotorPhases->setVisible(true);
-    m_controls.txtSession->setVisible(false);
+    if (m_services.ShowMotorPhases)
+        m_services.ShowMotorPhases(true);
+    if (m_services.ShowSession)
+        m_services.ShowSession(false);
     m_video.G_bOpenMultipleMovies = false;
     m_video.G_lState = 1;
     OpenVideo(1);
@@ -89,10 +88,10 @@ void VideoPlayback::mnuFileOpenGame_Click()
 {
     if (!MayDropTrial())
         return;
-    QLabel *label = m_controls.lblTestGame;
-    const QLabel *beside = m_controls.lblTestGame2;
-    label->move(beside->x() + beside->width() + 15, label->y());
-    m_controls.lstMotorPhases->setVisible(false);
+    if (m_services.PlaceTestGameLabel)
+        m_services.PlaceTestGameLabel();
+    if (m_services.ShowMotorPhases)
+        m_services.ShowMotorPhases(false);
     if (m_services.frmChooseLocation) {
         if (QWidget *chooser = m_services.frmChooseLocation())
             chooser->setVisible(false);
@@ -111,7 +110,8 @@ void VideoPlayback::mnuFileOpenGame_Click()
         return;
     }
     m_video.G_lState = previous;
-    m_controls.lstMotorPhases->setVisible(true);
+    if (m_services.ShowMotorPhases)
+        m_services.ShowMotorPhases(true);
 }
 
 bool VideoPlayback::OpenVideoDialog(long which)
@@ -256,7 +256,7 @@ void VideoPlayback::OpenVideo(long which)
                                     QStringLiteral("secs"));
         m_frmVideo = new FrmVideo;
         connect(m_frmVideo, &FrmVideo::closedByUser, this, &VideoPlayback::CloseVideo);
-        m_frmVideo->Form_Load(video1.window(), video2.window(), m_controls.frmMain,
+        m_frmVideo->Form_Load(video1.window(), video2.window(), m_frmMain,
                               m_services.frmResults ? m_services.frmResults() : nullptr,
                               m_services.frmChooseLocation ? m_services.frmChooseLocation()
                                                            : nullptr);
@@ -296,11 +296,12 @@ void VideoPlayback::OpenVideo(long which)
                 window()->setVisible(false);
         }
         VideoRegularSize(4);
-        const QRect screen = m_controls.frmMain->screen()->geometry();
-        const QRect main = OuterRect(m_controls.frmMain);
-        MoveOuter(m_controls.frmMain, QPoint(int((screen.width() - main.width()) / 6.0),
-                                             int((screen.height() - main.height()) / 1.5)));
-        m_controls.txtSession->setVisible(true);
+        const QRect screen = m_frmMain->screen()->geometry();
+        const QRect main = OuterRect(m_frmMain);
+        MoveOuter(m_frmMain, QPoint(int((screen.width() - main.width()) / 6.0),
+                                    int((screen.height() - main.height()) / 1.5)));
+        if (m_services.ShowSession)
+            m_services.ShowSession(true);
         break;
     }
     default:
@@ -335,7 +336,7 @@ void VideoPlayback::OpenVideo(long which)
     // Where the screen is too narrow for the main window beside the two-video window, it
     // stands over that window's right part, its controls on top.
     if (pair) {
-        m_controls.frmMain->raise();
+        m_frmMain->raise();
         // So does the gaze chooser beside it, which the two-video window would hide.
         QWidget *chooser = m_services.frmChooseLocation ? m_services.frmChooseLocation() : nullptr;
         if (chooser && chooser->isVisible())
@@ -442,7 +443,7 @@ void VideoPlayback::ShowFrameRateClass()
 
 void VideoPlayback::ArrangeWindows()
 {
-    QWidget *main = m_controls.frmMain;
+    QWidget *main = m_frmMain;
     VideoWindow *window = m_video.m_objMediaControl->window();
     const QRect screen = main->screen()->geometry();
     const int Sw = screen.width();

@@ -7,7 +7,6 @@
 #include "Rounding.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <stdexcept>
@@ -50,9 +49,8 @@ void VideoPlayback::Timer1_Timer()
             QString caption;
             if (m_video.G_bGazeChecking && m_services.GazeResults)
                 caption = m_services.GazeResults();
-            else if (m_video.G_bMotorChecking)
-                caption = m_controls.txtMotorResult[0]->text() + QStringLiteral("   ") +
-                          m_controls.txtMotorResult[1]->text();
+            else if (m_video.G_bMotorChecking && m_services.MotorResults)
+                caption = m_services.MotorResults();
             else
                 caption = m_video.G_sNTSC_or_PAL + QStringLiteral(" VIDEO: \"") +
                           m_video.G_sMediaRegularUSER + QStringLiteral("\". ") +

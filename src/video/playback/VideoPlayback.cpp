@@ -1,12 +1,13 @@
 #include "VideoPlayback.h"
 
 VideoPlayback::VideoPlayback(VideoState &video, TimecodeState &timecode, ProgramPaths &paths,
-                             FrmMainControls &controls, Dialogs &dialogs, ChooserPlace &chooser,
-                             VideoPlaybackServices services, std::shared_ptr<MediaClock> clock,
-                             std::size_t cacheBytes)
+                             QWidget *frmMain, TransportControls &controls, Dialogs &dialogs,
+                             ChooserPlace &chooser, VideoPlaybackServices services,
+                             std::shared_ptr<MediaClock> clock, std::size_t cacheBytes)
     : m_video(video)
     , m_timecode(timecode)
     , m_paths(paths)
+    , m_frmMain(frmMain)
     , m_controls(controls)
     , m_dialogs(dialogs)
     , m_chooser(chooser)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ChooserPlace.h"
-#include "FrmMainControls.h"
 #include "FrmVideo.h"
 #include "MediaClock.h"
 #include "PlaybackEngine.h"
 #include "ProgramPaths.h"
 #include "TimecodeState.h"
+#include "TransportControls.h"
 #include "VideoState.h"
 
 #include <QObject>
@@ -16,6 +16,7 @@
 #include <memory>
 
 class Dialogs;
+class QWidget;
 class QTimer;
 
 // What video playback needs of the trial coding, the data log, the timecode and the game,
@@ -34,7 +35,12 @@ struct VideoPlaybackServices
     std::function<void()> lblPositionFrames_Change;
     std::function<void(const QString &media)> ShowMedia; // the trial's media box
     std::function<void()> FocusSubject;
-    std::function<QString()> GazeResults; // the selected gaze's result boxes, for the caption
+    std::function<QString()> GazeResults;  // the selected gaze's result boxes, for the caption
+    std::function<QString()> MotorResults; // the selected phase's result boxes, likewise
+    // The coding's list of phases and the game's controls, which the game's video changes.
+    std::function<void(bool shown)> ShowMotorPhases;
+    std::function<void(bool shown)> ShowSession; // the game's trial order
+    std::function<void()> PlaceTestGameLabel;    // lblTestGame beside lblTestGame2
     // Whether the game can start its session, the analyst told why when it can't.
     std::function<bool()> GameMayStart;
     std::function<void()> GameLoop;
@@ -47,8 +53,8 @@ class VideoPlayback : public QObject
     Q_OBJECT
 
 public:
-    VideoPlayback(VideoState &video, TimecodeState &timecode, ProgramPaths &paths,
-                  FrmMainControls &controls, Dialogs &dialogs, ChooserPlace &chooser,
+    VideoPlayback(VideoState &video, TimecodeState &timecode, ProgramPaths &paths, QWidget *frmMain,
+                  TransportControls &controls, Dialogs &dialogs, ChooserPlace &chooser,
                   VideoPlaybackServices services,
                   std::shared_ptr<MediaClock> clock = std::make_shared<SteadyMediaClock>(),
                   std::size_t cacheBytes = PlaybackEngine::kDefaultCacheBytes);
@@ -103,7 +109,8 @@ private:
     VideoState &m_video;
     TimecodeState &m_timecode;
     ProgramPaths &m_paths;
-    FrmMainControls &m_controls;
+    QWidget *m_frmMain;
+    TransportControls &m_controls;
     Dialogs &m_dialogs;
     ChooserPlace &m_chooser;
     VideoPlaybackServices m_services;

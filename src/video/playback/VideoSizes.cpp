@@ -5,14 +5,14 @@
 #include "Rounding.h"
 
 #include <QAction>
-#include <QMainWindow>
 #include <QScreen>
+#include <QWidget>
 
 void VideoPlayback::VideoRegularSize(int size)
 {
     if (size < 1 || size > 4)
         return;
-    const QRect screen = m_controls.frmMain->screen()->geometry();
+    const QRect screen = m_frmMain->screen()->geometry();
     if (!m_video.G_bOpenMultipleMovies) {
         if (!m_video.m_objMediaControl)
             return;

@@ -6,7 +6,7 @@
 #include "Rounding.h"
 
 #include <QAction>
-#include <QMainWindow>
+#include <QWidget>
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int kCompactHeight = 435;
 void VideoPlayback::mnuVideoControls_Click()
 {
     // The heights are outer heights, the frame included, as the start-up gives the window.
-    QMainWindow *main = m_controls.frmMain;
+    QWidget *main = m_frmMain;
     const QRect outer = main->frameGeometry();
     const int wanted = outer.height() == kFullHeight ? kCompactHeight : kFullHeight;
     m_video.G_bShowFrmChooseLocations = false;
