@@ -51,24 +51,10 @@ TrialInfoForm::TrialInfoForm(QWidget *central, const TaskLayout &layout, Dialogs
     PlainLabel(conditions, QStringLiteral("lblOutcome"), QStringLiteral("Outcome"));
     txtAccuracy = NamedWidget<QLineEdit>(conditions, QStringLiteral("txtAccuracy"));
 
-    const struct
-    {
-        QLineEdit *box;
-        short column;
-        const char *caller;
-    } boxes[] = {{txtFileName, colMedia, "txtFileName_Change"},
-                 {txtName, colSubject, "txtName_Change"},
-                 {txtSubjectNum, colSubjNum, "txtSubjectNum_change"},
-                 {txtTrialNumber, colTrialNum, "txtTrialNumber_change"},
-                 {txtCondition[0], colCond1, "txtCondition_change"},
-                 {txtCondition[1], colCond2, "txtCondition2_change"},
-                 {txtCondition[2], colCond3, "txtCondition3_change"},
-                 {txtCondition[3], colCond4, "txtCondition4_change"},
-                 {txtAccuracy, colOutcome, "txtAccuracy_change"}};
-    for (const auto &b : boxes) {
-        const short column = b.column;
-        const QString caller = QString::fromLatin1(b.caller);
-        connect(b.box, &QLineEdit::textChanged, this,
+    for (const FieldBox &field : FieldBoxes()) {
+        const short column = short(field.column);
+        const QString caller = QString::fromLatin1(field.caller);
+        connect(field.box, &QLineEdit::textChanged, this,
                 [this, column, caller] { emit FieldEdited(column, caller); });
     }
     for (short i = 0; i < short(cboConditions.size()); ++i)
@@ -119,27 +105,35 @@ void TrialInfoForm::EmptyLists()
         list->clear();
 }
 
+std::array<TrialInfoForm::FieldBox, 9> TrialInfoForm::FieldBoxes() const
+{
+    return {{{colMedia, txtFileName, "txtFileName_Change"},
+             {colSubject, txtName, "txtName_Change"},
+             {colSubjNum, txtSubjectNum, "txtSubjectNum_change"},
+             {colTrialNum, txtTrialNumber, "txtTrialNumber_change"},
+             {colCond1, txtCondition[0], "txtCondition_change"},
+             {colCond2, txtCondition[1], "txtCondition2_change"},
+             {colCond3, txtCondition[2], "txtCondition3_change"},
+             {colCond4, txtCondition[3], "txtCondition4_change"},
+             {colOutcome, txtAccuracy, "txtAccuracy_change"}}};
+}
+
 void TrialInfoForm::ReadInto(TrialRecord &t) const
 {
-    t.sMedia = txtFileName->text();
-    t.sSubject = txtName->text();
-    if (const std::optional<long> number = TextToWhole(txtSubjectNum->text()))
-        t.lSubjNum = *number;
-    if (const std::optional<long> number = TextToWhole(txtTrialNumber->text()))
-        t.lTrialNum = *number;
-    for (std::size_t k = 0; k < 4; ++k)
-        t.*ConditionColumn(k).text = txtCondition[k]->text();
-    t.sOutcome = txtAccuracy->text();
+    for (const FieldBox &field : FieldBoxes()) {
+        const FixedColumn &column = kFixedColumns[field.column];
+        const QString text = field.box->text();
+        if (column.text)
+            t.*column.text = text;
+        else if (const std::optional<long> number = TextToWhole(text))
+            t.*column.number = *number;
+    }
 }
 
 void TrialInfoForm::Show(const TrialRecord &t)
 {
-    const std::pair<TrialColumn, QLineEdit *> boxes[] = {
-        {colMedia, txtFileName},       {colSubject, txtName},       {colSubjNum, txtSubjectNum},
-        {colTrialNum, txtTrialNumber}, {colCond1, txtCondition[0]}, {colCond2, txtCondition[1]},
-        {colCond3, txtCondition[2]},   {colCond4, txtCondition[3]}, {colOutcome, txtAccuracy}};
-    for (const auto &[column, box] : boxes)
-        box->setText(FixedCellText(t, kFixedColumns[column]));
+    for (const FieldBox &field : FieldBoxes())
+        field.box->setText(FixedCellText(t, kFixedColumns[field.column]));
     for (std::size_t k = 0; k < 4; ++k)
         cboConditions[k]->setEditText(txtCondition[k]->text());
     cboConditions[4]->setEditText(txtAccuracy->text());

@@ -2,6 +2,7 @@
 
 #include "ConditionBoxes.h"
 #include "TaskLayout.h"
+#include "TrialColumns.h"
 #include "TrialRecord.h"
 
 #include <QObject>
@@ -60,6 +61,15 @@ signals:
     void FieldEdited(short column, const QString &caller);
 
 private:
+    // A box that holds one of the trial's own fields: the field's column, and the name its
+    // edit handler goes by in reports.
+    struct FieldBox
+    {
+        TrialColumn column;
+        QLineEdit *box;
+        const char *caller;
+    };
+    std::array<FieldBox, 9> FieldBoxes() const;
     void CopyListedCondition(short index);
 
     const TaskLayout &m_layout;
