@@ -1,7 +1,7 @@
 # The desktop the picture scripts run the program on: a real X server with a window manager.
 # Sourced by them, after `cd` to the repository, with the build folder and display number they
 # were given; sets build, display, out (the pictures' folder), work (a folder that goes with
-# the script) and x (a command run on that display).
+# the script), x (a command run on that display) and the desktop's commands below.
 build=${1:-build}
 display=:${2:-11}
 out=$build/screenshots
@@ -21,6 +21,28 @@ start_desktop() { # width height
     x openbox &
     pids+=($!)
     sleep 1
+}
+
+# Ends the program, the window manager and the X server, for the next screen.
+stop_desktop() {
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+}
+
+# A window's outer place and size, the frame the window manager drew included, as
+# "left top width height"; nothing for a window of no size.
+outer_rect() { # window id
+    local frame
+    frame=$(x xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    x xwininfo -id "$1" 2>/dev/null |
+        awk -v frame="${frame:-0,0,0,0}" '
+            /Absolute upper-left X/ { left = $NF } /Absolute upper-left Y/ { top = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF }
+            END {
+                split(frame, f, ",")
+                if (w > 1 && h > 1)
+                    print left - f[1], top - f[3], w + f[1] + f[2], h + f[3] + f[4]
+            }'
 }
 
 # Starts the program with its own home folder, settings and program folder, at a scale.

@@ -20,21 +20,10 @@ motor=$work/motor-720x480.mp4
 # The picture, and every window on the screen with its outer place and size, frame included.
 picture() { # name
     x import -window root "$out/$shot-$1.png"
-    local id
+    local id left top width height
     for id in $(x xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        local frame
-        frame=$(x xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-        x xwininfo -id "$id" 2>/dev/null |
-            awk -v frame="${frame:-0,0,0,0}" '
-                /xwininfo: Window id/ { name = substr($0, index($0, "\"")) }
-                /Absolute upper-left X/ { left = $NF } /Absolute upper-left Y/ { top = $NF }
-                /Width:/ { w = $NF } /Height:/ { h = $NF }
-                END {
-                    split(frame, f, ",")
-                    if (w > 1 && h > 1)
-                        printf "%s,%s %sx%s %s\n", left - f[1], top - f[3], w + f[1] + f[2],
-                            h + f[3] + f[4], name
-                }'
+        read -r left top width height < <(outer_rect "$id") || continue
+        echo "$left,$top ${width}x$height \"$(x xdotool getwindowname "$id")\""
     done | sort -u >"$out/$shot-$1.txt"
 }
 
@@ -113,8 +102,7 @@ shoot() { # name width height scale
     x xdotool windowactivate --sync "$(main_window)" key alt+f x
     sleep 1
     picture exit
-    kill "${pids[@]}" 2>/dev/null || true
-    wait "${pids[@]}" 2>/dev/null || true
+    stop_desktop
 }
 
 shoot 1280x1024 1280 1024 1

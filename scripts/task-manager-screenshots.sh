@@ -10,16 +10,11 @@ cd "$(dirname "$0")/.."
 source scripts/desktop.sh
 status=0
 
-# The outer place and size of a window: its own place less the frame the window manager drew.
+# The outer place and size of a window, as the checks give it.
 outer() {
-    local id=$1 left right top bottom cx cy cw ch
-    read -r left right top bottom < <(x xprop -id "$id" _NET_FRAME_EXTENTS |
-        sed -e 's/.*= //' -e 's/,//g')
-    cx=$(x xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
-    cy=$(x xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
-    cw=$(x xwininfo -id "$id" | awk '/Width:/ {print $2}')
-    ch=$(x xwininfo -id "$id" | awk '/Height:/ {print $2}')
-    echo "$((cw + left + right))x$((ch + top + bottom)) at ($((cx - left)),$((cy - top)))"
+    local left top width height
+    read -r left top width height < <(outer_rect "$1") || true
+    echo "${width}x$height at ($left,$top)"
 }
 
 check() { # what width height
@@ -59,8 +54,7 @@ shoot() { # name width height
     x xdotool windowactivate --sync "$main"
     sleep 1
     x import -window root "$out/$name-main-over-task-manager.png"
-    kill "${pids[@]}" 2>/dev/null || true
-    wait "${pids[@]}" 2>/dev/null || true
+    stop_desktop
 }
 
 shoot 1280x1024 1280 1024
