@@ -67,7 +67,7 @@ GoaltendingGame &FrmMain::Game()
     };
     loop.ActiveTaskPhases = [this] {
         const long active = m_catalogue.G_lActiveTaskIndex;
-        if (active < 0 || active >= m_catalogue.TaskCount())
+        if (!m_catalogue.NamesTask(active))
             return 0L;
         return m_catalogue.Task(active).Phases.count();
     };

@@ -183,7 +183,7 @@ Removal RemoveItemFromRaRedodRecords(TaskCatalogue &catalogue, CatalogueList lis
     const long k = row + 1;
     switch (list) {
     case CatalogueList::Tasks: {
-        if (t < 0 || t >= catalogue.TaskCount())
+        if (!catalogue.NamesTask(t))
             throw std::out_of_range("no task at the selection");
         if (t == catalogue.G_lActiveTaskIndex)
             return Removal::ActiveTaskKept;

@@ -32,7 +32,7 @@ const TaskRecord &TaskCatalogue::Task(long position) const
 
 long TaskCatalogue::TaskIndexOrFirst(long index) const
 {
-    return index >= 0 && index < TaskCount() ? index : 0;
+    return NamesTask(index) ? index : 0;
 }
 
 long TaskCatalogue::InfoFilePlace(long task) const

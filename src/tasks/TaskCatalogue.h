@@ -32,7 +32,9 @@ struct TaskCatalogue
     // Bounds-checked: a position outside 0..n throws std::out_of_range.
     TaskRecord &Task(long position);
     const TaskRecord &Task(long position) const;
-    // An index that names a task (0..n-1) as it is; anything else counts as task 0.
+    // True for an index that names a task, 0..n-1.
+    bool NamesTask(long index) const { return index >= 0 && index < TaskCount(); }
+    // An index that names a task as it is; anything else counts as task 0.
     long TaskIndexOrFirst(long index) const;
     // The task's place in Info.fvl, or -1 for a task the file doesn't hold yet.
     long InfoFilePlace(long task) const;

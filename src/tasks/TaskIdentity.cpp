@@ -5,11 +5,6 @@
 
 namespace {
 
-bool NamesTask(const TaskCatalogue &catalogue, long index)
-{
-    return index >= 0 && index < catalogue.TaskCount();
-}
-
 // What finds a task again after the catalogue is replaced.
 struct TaskMark
 {
@@ -20,7 +15,7 @@ struct TaskMark
 
 TaskMark MarkTask(const TaskCatalogue &catalogue, long task)
 {
-    if (!NamesTask(catalogue, task))
+    if (!catalogue.NamesTask(task))
         return {};
     return {true, catalogue.Task(task).Name, catalogue.InfoFilePlace(task)};
 }
@@ -36,7 +31,7 @@ std::optional<long> Find(const TaskCatalogue &catalogue, const TaskMark &mark)
 
 std::optional<long> FindTask(const TaskCatalogue &catalogue, const QString &name, long place)
 {
-    if (NamesTask(catalogue, place) && catalogue.Task(place).Name == name)
+    if (catalogue.NamesTask(place) && catalogue.Task(place).Name == name)
         return place;
     for (long t = 0; t < catalogue.TaskCount(); ++t) {
         if (catalogue.Task(t).Name == name)
@@ -48,7 +43,7 @@ std::optional<long> FindTask(const TaskCatalogue &catalogue, const QString &name
 long StoredTaskIndex(const TaskCatalogue &catalogue)
 {
     const long active = catalogue.G_lActiveTaskIndex;
-    if (!NamesTask(catalogue, active))
+    if (!catalogue.NamesTask(active))
         return 0;
     const long place = catalogue.InfoFilePlace(active);
     return place >= 0 ? place : active;
@@ -83,7 +78,7 @@ StartupTask ChooseStartupTask(const TaskCatalogue &catalogue, const QString &las
         return {};
     // Nothing names the task: an empty catalogue was saved last, or no task ever was.
     if (lastTask.isEmpty())
-        return {NamesTask(catalogue, index) ? index : 0, false};
+        return {catalogue.NamesTask(index) ? index : 0, false};
     if (const std::optional<long> found = FindTask(catalogue, lastTask, index))
         return {*found, false};
     return {0, true};
