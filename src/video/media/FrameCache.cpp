@@ -28,16 +28,19 @@ void FrameCache::drop(std::map<long, FramePtr>::const_iterator frame)
     m_frames.erase(frame);
 }
 
+// Nothing nearer the position is given up for a frame farther from it.
+bool FrameCache::nearerThanFarthest(long n, long position) const
+{
+    return !m_frames.empty() &&
+           std::labs(n - position) < std::labs(farthestFrom(position)->first - position);
+}
+
 bool FrameCache::makeRoom(std::size_t incoming, long n, long position)
 {
     while (m_bytes + incoming > m_budget) {
-        if (m_frames.empty())
+        if (!nearerThanFarthest(n, position))
             return false;
-        const auto farthest = farthestFrom(position);
-        // Nothing nearer the position is given up for a frame farther from it.
-        if (std::labs(n - position) >= std::labs(farthest->first - position))
-            return false;
-        drop(farthest);
+        drop(farthestFrom(position));
     }
     return true;
 }
@@ -45,10 +48,8 @@ bool FrameCache::makeRoom(std::size_t incoming, long n, long position)
 // The frames are of one size, so one frame given up makes room for the next.
 bool FrameCache::wouldKeep(long n, const AVFrame *frame, long position) const
 {
-    if (contains(n) || m_bytes + FrameBytes(frame) <= m_budget)
-        return true;
-    return !m_frames.empty() &&
-           std::labs(n - position) < std::labs(farthestFrom(position)->first - position);
+    return contains(n) || m_bytes + FrameBytes(frame) <= m_budget ||
+           nearerThanFarthest(n, position);
 }
 
 void FrameCache::insert(long n, FramePtr frame, long position)

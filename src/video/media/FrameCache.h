@@ -34,6 +34,8 @@ public:
 private:
     std::map<long, FramePtr>::const_iterator farthestFrom(long position) const;
     void drop(std::map<long, FramePtr>::const_iterator frame);
+    // Whether a frame at n would stay in place of the frame farthest from the position.
+    bool nearerThanFarthest(long n, long position) const;
     bool makeRoom(std::size_t incoming, long n, long position);
 
     std::size_t m_budget;

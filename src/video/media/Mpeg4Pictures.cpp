@@ -1,5 +1,7 @@
 #include "Mpeg4Pictures.h"
 
+#include "BitReader.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,33 +15,6 @@ constexpr uint8_t kUserData = 0xB2;
 constexpr uint8_t kPicture = 0xB6;
 // A chunk whose rest is shorter than this holds no further picture for the decoder.
 constexpr int kShortestRest = 8;
-
-class BitReader
-{
-public:
-    BitReader(const uint8_t *data, int size)
-        : m_data(data)
-        , m_bits(int64_t(size) * 8)
-    {}
-    unsigned Get(int count)
-    {
-        unsigned value = 0;
-        for (int i = 0; i < count; ++i) {
-            unsigned bit = 0;
-            if (m_position < m_bits)
-                bit = (m_data[m_position / 8] >> (7 - m_position % 8)) & 1;
-            ++m_position;
-            value = value << 1 | bit;
-        }
-        return value;
-    }
-    bool ended() const { return m_position > m_bits; }
-
-private:
-    const uint8_t *m_data;
-    int64_t m_bits;
-    int64_t m_position = 0;
-};
 
 // Where each start code (00 00 01 xx) of data begins.
 std::vector<int> StartCodes(const uint8_t *data, int size)

@@ -1,5 +1,7 @@
 #include "Wavefronts.h"
 
+#include "BitReader.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -7,58 +9,21 @@ namespace {
 
 constexpr int kPictureParameterSet = 34;
 
-// Reads the bits of a NAL unit's payload, with the bytes that keep it from looking like a
-// start code taken out.
-class BitReader
+// A NAL unit's payload with the bytes that keep it from looking like a start code taken out.
+std::vector<uint8_t> Payload(const uint8_t *data, std::size_t size)
 {
-public:
-    BitReader(const uint8_t *data, std::size_t size)
-    {
-        int zeros = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            if (zeros >= 2 && data[i] == 3) {
-                zeros = 0;
-                continue;
-            }
-            zeros = data[i] == 0 ? zeros + 1 : 0;
-            m_bytes.push_back(data[i]);
+    std::vector<uint8_t> bytes;
+    int zeros = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (zeros >= 2 && data[i] == 3) {
+            zeros = 0;
+            continue;
         }
+        zeros = data[i] == 0 ? zeros + 1 : 0;
+        bytes.push_back(data[i]);
     }
-
-    bool failed() const { return m_failed; }
-
-    unsigned Bits(int count)
-    {
-        unsigned value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (m_bit >= m_bytes.size() * 8) {
-                m_failed = true;
-                return 0;
-            }
-            value = value << 1 | ((m_bytes[m_bit / 8] >> (7 - m_bit % 8)) & 1);
-            ++m_bit;
-        }
-        return value;
-    }
-
-    // Exp-Golomb, unsigned; a signed one reads the same bits.
-    unsigned Golomb()
-    {
-        int zeros = 0;
-        while (Bits(1) == 0 && !m_failed) {
-            if (++zeros > 31) {
-                m_failed = true;
-                return 0;
-            }
-        }
-        return (1u << zeros) - 1 + Bits(zeros);
-    }
-
-private:
-    std::vector<uint8_t> m_bytes;
-    std::size_t m_bit = 0;
-    bool m_failed = false;
-};
+    return bytes;
+}
 
 // entropy_coding_sync_enabled_flag of one picture parameter set, its two-byte NAL header
 // included.
@@ -66,30 +31,31 @@ bool InWavefronts(const uint8_t *nal, std::size_t size)
 {
     if (size < 3)
         return false;
-    BitReader pps(nal + 2, size - 2);
+    const std::vector<uint8_t> payload = Payload(nal + 2, size - 2);
+    BitReader pps(payload.data(), int64_t(payload.size()));
     pps.Golomb();     // pps_pic_parameter_set_id
     pps.Golomb();     // pps_seq_parameter_set_id
-    pps.Bits(1);      // dependent_slice_segments_enabled_flag
-    pps.Bits(1);      // output_flag_present_flag
-    pps.Bits(3);      // num_extra_slice_header_bits
-    pps.Bits(1);      // sign_data_hiding_enabled_flag
-    pps.Bits(1);      // cabac_init_present_flag
+    pps.Get(1);       // dependent_slice_segments_enabled_flag
+    pps.Get(1);       // output_flag_present_flag
+    pps.Get(3);       // num_extra_slice_header_bits
+    pps.Get(1);       // sign_data_hiding_enabled_flag
+    pps.Get(1);       // cabac_init_present_flag
     pps.Golomb();     // num_ref_idx_l0_default_active_minus1
     pps.Golomb();     // num_ref_idx_l1_default_active_minus1
     pps.Golomb();     // init_qp_minus26
-    pps.Bits(1);      // constrained_intra_pred_flag
-    pps.Bits(1);      // transform_skip_enabled_flag
-    if (pps.Bits(1))  // cu_qp_delta_enabled_flag
+    pps.Get(1);       // constrained_intra_pred_flag
+    pps.Get(1);       // transform_skip_enabled_flag
+    if (pps.Get(1))   // cu_qp_delta_enabled_flag
         pps.Golomb(); // diff_cu_qp_delta_depth
     pps.Golomb();     // pps_cb_qp_offset
     pps.Golomb();     // pps_cr_qp_offset
-    pps.Bits(1);      // pps_slice_chroma_qp_offsets_present_flag
-    pps.Bits(1);      // weighted_pred_flag
-    pps.Bits(1);      // weighted_bipred_flag
-    pps.Bits(1);      // transquant_bypass_enabled_flag
-    pps.Bits(1);      // tiles_enabled_flag
-    const bool wavefronts = pps.Bits(1) == 1;
-    return wavefronts && !pps.failed();
+    pps.Get(1);       // pps_slice_chroma_qp_offsets_present_flag
+    pps.Get(1);       // weighted_pred_flag
+    pps.Get(1);       // weighted_bipred_flag
+    pps.Get(1);       // transquant_bypass_enabled_flag
+    pps.Get(1);       // tiles_enabled_flag
+    const bool wavefronts = pps.Get(1) == 1;
+    return wavefronts && !pps.ended();
 }
 
 int NalType(const uint8_t *nal)
