@@ -291,11 +291,17 @@ FileResult RenameOver(const QString &from, const QString &to, const QString &bac
 
 FileResult CopyFileAtomically(const QString &from, const QString &to)
 {
+    QFile source;
     QString reason;
-    const std::optional<QByteArray> bytes = ReadAll(from, &reason);
-    if (!bytes)
+    // A file shipped inside the program is no name on disk: Qt reads it, and it is never a FIFO.
+    if (from.startsWith(QLatin1Char(':'))) {
+        source.setFileName(from);
+        if (!source.open(QIODevice::ReadOnly))
+            return FileResult::Failed(source.errorString());
+    } else if (!OpenToRead(source, from, &reason)) {
         return FileResult::Failed(reason);
-    return WriteFileAtomically(to, *bytes);
+    }
+    return WriteFileAtomically(to, source.readAll());
 }
 
 bool EndsWithoutLineEnd(const QString &path)

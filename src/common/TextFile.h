@@ -62,5 +62,6 @@ bool EndsWithoutLineEnd(const QString &path);
 // character the encoding has no code for; empty when they can.
 QString UnwritableLine(const QStringList &lines, const TextFormat &format);
 
-// Copies a file over another one through the same temporary-file-and-rename.
+// Copies a file over another one through the same temporary-file-and-rename; from is a regular
+// file or one shipped inside the program.
 FileResult CopyFileAtomically(const QString &from, const QString &to);
