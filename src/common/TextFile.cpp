@@ -306,8 +306,12 @@ FileResult CopyFileAtomically(const QString &from, const QString &to)
 
 bool EndsWithoutLineEnd(const QString &path)
 {
-    const std::optional<QByteArray> bytes = ReadBytes(path, nullptr);
-    return bytes && !MissingLineEnd(*bytes, TextFormatOf(*bytes)).isEmpty();
+    // Both line ends a data file is written with end in LF: the last byte alone tells, however
+    // long the file.
+    QFile file;
+    char last = 0;
+    return OpenToRead(file, path) && file.size() > 0 && file.seek(file.size() - 1) &&
+           file.getChar(&last) && last != '\n';
 }
 
 FileResult AppendLines(const QString &path, const QStringList &lines)

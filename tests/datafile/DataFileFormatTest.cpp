@@ -438,3 +438,23 @@ TEST_F(DataFileStoreTest, AFifoNamedAsTheDataFileIsNeverRead)
     EXPECT_EQ(copied.reason, notRegular);
     EXPECT_FALSE(QFileInfo::exists(Path("copy.csv")));
 }
+
+TEST_F(DataFileStoreTest, OnlyALastLineWithoutItsLineEndIsTold)
+{
+    const QString data = Path("trials.csv");
+    EXPECT_FALSE(EndsWithoutLineEnd(data)) << "no file";
+    const struct
+    {
+        QByteArray bytes;
+        bool cut;
+    } cases[] = {{"", false},
+                 {"Row,Media,\r\n", false},
+                 {"Row,Media,\n", false},
+                 {"Row,Media,\r\n1,a.avi,\r", true},
+                 {"Row,Media,\n1,a.avi,", true},
+                 {"\xef\xbb\xbfRow,M\xc3\xa9\x64ia", true}};
+    for (const auto &c : cases) {
+        WriteBytes(data, c.bytes);
+        EXPECT_EQ(EndsWithoutLineEnd(data), c.cut) << c.bytes.toStdString();
+    }
+}
