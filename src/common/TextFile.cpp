@@ -93,63 +93,12 @@ FileResult WriteTemporaryBeside(const QString &target, const QByteArray &bytes, 
     }
 }
 
-// The backup ends up holding the version being replaced; with no version yet, there is none.
-FileResult KeepBackup(const QString &path, const QString &backupPath)
-{
-    if (const auto fault = InjectedWriteFault(backupPath))
-        return FileResult::Failed(*fault);
-    if (::unlink(QFile::encodeName(backupPath).constData()) != 0 && errno != ENOENT)
-        return FileResult::Failed(QStringLiteral("the old backup ") + backupPath +
-                                  QStringLiteral(" can't be removed: ") + SystemError());
-    if (!QFileInfo::exists(path))
-        return {};
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) == 0)
-        return {};
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return FileResult::Failed(source.errorString());
-    const int error = CreateNamed(backupPath, source.readAll());
-    return error == 0 ? FileResult() : FileResult::Failed(SystemErrorText(error));
-}
-
-// What the file's last line lacks of its line end: an append cut short can stop anywhere, also
-// between the CR and the LF.
-QByteArray MissingLineEnd(const QByteArray &bytes, const TextFormat &format)
-{
-    if (bytes.isEmpty() || bytes.endsWith('\n'))
-        return {};
-    if (bytes.endsWith('\r') && format.lineEnd == "\r\n")
-        return QByteArrayLiteral("\n");
-    return format.lineEnd;
-}
-
-// Reads a regular file only: a FIFO or a device planted at the name would block the program or
-// never end.
+// The whole of a regular file (see OpenToRead).
 std::optional<QByteArray> ReadAll(const QString &path, QString *reason)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat opened;
-    QString refusal;
-    if (fd < 0)
-        refusal = SystemError();
-    else if (::fstat(fd, &opened) != 0)
-        refusal = SystemError();
-    else if (!S_ISREG(opened.st_mode))
-        refusal = NotRegularReason(opened.st_mode);
-    if (!refusal.isEmpty()) {
-        if (fd >= 0)
-            ::close(fd);
-        if (reason)
-            *reason = refusal;
-        return std::nullopt;
-    }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        if (reason)
-            *reason = file.errorString();
+    if (!OpenToRead(file, path, reason))
         return std::nullopt;
-    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (reason)
@@ -167,7 +116,60 @@ std::optional<QByteArray> ReadBytes(const QString &path, QString *reason)
     return ReadAll(path, reason);
 }
 
+// The backup ends up holding the version being replaced; with no version yet, there is none.
+FileResult KeepBackup(const QString &path, const QString &backupPath)
+{
+    if (const auto fault = InjectedWriteFault(backupPath))
+        return FileResult::Failed(*fault);
+    if (::unlink(QFile::encodeName(backupPath).constData()) != 0 && errno != ENOENT)
+        return FileResult::Failed(QStringLiteral("the old backup ") + backupPath +
+                                  QStringLiteral(" can't be removed: ") + SystemError());
+    if (!QFileInfo::exists(path))
+        return {};
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) == 0)
+        return {};
+    QString reason;
+    const std::optional<QByteArray> old = ReadAll(path, &reason);
+    if (!old)
+        return FileResult::Failed(reason);
+    const int error = CreateNamed(backupPath, *old);
+    return error == 0 ? FileResult() : FileResult::Failed(SystemErrorText(error));
+}
+
+// What the file's last line lacks of its line end: an append cut short can stop anywhere, also
+// between the CR and the LF.
+QByteArray MissingLineEnd(const QByteArray &bytes, const TextFormat &format)
+{
+    if (bytes.isEmpty() || bytes.endsWith('\n'))
+        return {};
+    if (bytes.endsWith('\r') && format.lineEnd == "\r\n")
+        return QByteArrayLiteral("\n");
+    return format.lineEnd;
+}
+
 } // namespace
+
+bool OpenToRead(QFile &file, const QString &path, QString *reason)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened;
+    QString refusal;
+    if (fd < 0)
+        refusal = SystemError();
+    else if (::fstat(fd, &opened) != 0)
+        refusal = SystemError();
+    else if (!S_ISREG(opened.st_mode))
+        refusal = NotRegularReason(opened.st_mode);
+    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = file.errorString();
+    else
+        return true;
+    if (fd >= 0)
+        ::close(fd);
+    if (reason)
+        *reason = refusal;
+    return false;
+}
 
 QStringList SplitLines(const QString &text)
 {
@@ -289,16 +291,27 @@ FileResult RenameOver(const QString &from, const QString &to, const QString &bac
 
 FileResult CopyFileAtomically(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return FileResult::Failed(source.errorString());
+    QFile source;
+    QString reason;
+    // A file shipped inside the program is no name on disk: Qt reads it, and it is never a FIFO.
+    if (from.startsWith(QLatin1Char(':'))) {
+        source.setFileName(from);
+        if (!source.open(QIODevice::ReadOnly))
+            return FileResult::Failed(source.errorString());
+    } else if (!OpenToRead(source, from, &reason)) {
+        return FileResult::Failed(reason);
+    }
     return WriteFileAtomically(to, source.readAll());
 }
 
 bool EndsWithoutLineEnd(const QString &path)
 {
-    const std::optional<QByteArray> bytes = ReadBytes(path, nullptr);
-    return bytes && !MissingLineEnd(*bytes, TextFormatOf(*bytes)).isEmpty();
+    // Both line ends a data file is written with end in LF: the last byte alone tells, however
+    // long the file.
+    QFile file;
+    char last = 0;
+    return OpenToRead(file, path) && file.size() > 0 && file.seek(file.size() - 1) &&
+           file.getChar(&last) && last != '\n';
 }
 
 FileResult AppendLines(const QString &path, const QStringList &lines)

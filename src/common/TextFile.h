@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QFile;
+
 // The lines of a text: a line ends at CR LF, at a lone CR or at a lone LF; text after the last
 // line end is a last line of its own, and a text ending in a line end has no empty line after.
 QStringList SplitLines(const QString &text);
@@ -18,6 +20,10 @@ QByteArray EncodeLinesCrLf(const QStringList &lines);
 
 // The format of the file at path; a missing file is a new one. Nothing when it can't be read.
 std::optional<TextFormat> TextFormatOfFile(const QString &path, QString *reason = nullptr);
+
+// Opens the file at path to read it, where it is a regular file: a FIFO or a device planted at
+// the name would block the program or never end. False, with the reason, where it can't be.
+bool OpenToRead(QFile &file, const QString &path, QString *reason = nullptr);
 
 // The file's text, decoded as DecodeFileText does; nothing when it can't be read.
 std::optional<QString> ReadFileText(const QString &path, QString *reason = nullptr);
@@ -56,5 +62,6 @@ bool EndsWithoutLineEnd(const QString &path);
 // character the encoding has no code for; empty when they can.
 QString UnwritableLine(const QStringList &lines, const TextFormat &format);
 
-// Copies a file over another one through the same temporary-file-and-rename.
+// Copies a file over another one through the same temporary-file-and-rename; from is a regular
+// file or one shipped inside the program.
 FileResult CopyFileAtomically(const QString &from, const QString &to);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 CodedEvent Event(const char *type, const char *location, long on, long off, float duration)
@@ -414,4 +416,45 @@ TEST_F(DataFileStoreTest, TheCopyFollowsTheDataFileByTheSameAppendWhileInStep)
     ASSERT_TRUE(BringCopyUpToDate(data, *before, names.tempCopy));
     EXPECT_EQ(FileBytes(names.tempCopy), FileBytes(data));
     EXPECT_EQ(FileStateOf(names.tempCopy).value_or(FileState()).inode, rewritten);
+}
+
+// A FIFO named as the data file would block the program at its first read, before any writer
+// could refuse it: the save, the data log's read and the copy all refuse it at once.
+TEST_F(DataFileStoreTest, AFifoNamedAsTheDataFileIsNeverRead)
+{
+    const QString data = Path("trials.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data).constData(), 0600), 0);
+    const QString notRegular = QStringLiteral("the name is not a regular file");
+    for (const char *line : {"2,b.avi,", "2,b\xc3\xa9.avi,"}) {
+        const FileResult appended = AppendTrialLine(data, QString::fromUtf8(line));
+        EXPECT_FALSE(appended) << line;
+        EXPECT_EQ(appended.reason, notRegular) << line;
+    }
+    QString reason;
+    EXPECT_FALSE(ReadDataFileText(data, &reason));
+    EXPECT_EQ(reason, notRegular);
+    const FileResult copied = CopyWhole(data, Path("copy.csv"));
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(copied.reason, notRegular);
+    EXPECT_FALSE(QFileInfo::exists(Path("copy.csv")));
+}
+
+TEST_F(DataFileStoreTest, OnlyALastLineWithoutItsLineEndIsTold)
+{
+    const QString data = Path("trials.csv");
+    EXPECT_FALSE(EndsWithoutLineEnd(data)) << "no file";
+    const struct
+    {
+        QByteArray bytes;
+        bool cut;
+    } cases[] = {{"", false},
+                 {"Row,Media,\r\n", false},
+                 {"Row,Media,\n", false},
+                 {"Row,Media,\r\n1,a.avi,\r", true},
+                 {"Row,Media,\n1,a.avi,", true},
+                 {"\xef\xbb\xbfRow,M\xc3\xa9\x64ia", true}};
+    for (const auto &c : cases) {
+        WriteBytes(data, c.bytes);
+        EXPECT_EQ(EndsWithoutLineEnd(data), c.cut) << c.bytes.toStdString();
+    }
 }

@@ -92,7 +92,7 @@ std::optional<ImpossibleGazeCount> FirstImpossibleGazeCount(const std::vector<QS
     const long G = settings.G_lFirstGazeColumn;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const RowCells cells(rows[r]);
-        const long count = cells.whole(18);
+        const long count = cells.whole(colGazeCount);
         const long held = GazesHeld(cells, G);
         if (count > held - OtherGazes(cells, G))
             return ImpossibleGazeCount{static_cast<long>(r), count, held};
@@ -163,7 +163,7 @@ void ReadDataFileForExport(ExportState &state, const std::vector<QStringList> &r
         TrialRecord &trial = state.G_tFileTrials[std::size_t(i)];
         ReadFixedFields(trial, cells);
         if (settings.G_bGolfTask)
-            trial.lFVDwell = cells.whole(20);
+            trial.lFVDwell = cells.whole(colFVDwell);
 
         trial.Motor.recreate(P);
         for (long p = 1; p <= P; ++p)
@@ -196,9 +196,9 @@ bool HeaderFitsTask(const QStringList &titles, const ExportSettings &settings)
     const auto title = [&titles](long k) {
         return k < titles.size() ? titles.at(k) : QString();
     };
-    if (title(18) != QLatin1String("Gaze Count"))
+    if (title(colGazeCount) != QLatin1String("Gaze Count"))
         return false;
-    if (settings.G_bGolfTask && title(20) != QLatin1String("FV Dwell"))
+    if (settings.G_bGolfTask && title(colFVDwell) != QLatin1String("FV Dwell"))
         return false;
     const OneBasedList<QString> &phases = settings.task.Phases;
     if (phases.count() != settings.G_lNumberOfMotorPhases)

@@ -1,6 +1,7 @@
 #include "AppendFormat.h"
 
 #include "Cp1252.h"
+#include "TextFile.h"
 
 #include <QFile>
 
@@ -59,12 +60,9 @@ void Remember(const QString &path, const FileState &state, const QByteArray &byt
 // The whole file; its format is remembered when nothing changed the file while it was read.
 std::optional<QByteArray> ReadAndRemember(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
+    QFile file;
+    if (!OpenToRead(file, path, reason))
         return std::nullopt;
-    }
     const std::optional<FileState> before = FileStateOf(path);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
@@ -84,12 +82,9 @@ std::optional<QByteArray> ReadAndRemember(const QString &path, QString *reason)
 // line end of a new line depends on.
 std::optional<QByteArray> FirstLine(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
+    QFile file;
+    if (!OpenToRead(file, path, reason))
         return std::nullopt;
-    }
     QByteArray head;
     while (!head.contains('\n')) {
         const QByteArray more = file.read(64 * 1024);

@@ -27,8 +27,8 @@ std::map<QString, InStep> &Known()
 // The data file's bytes from offset on; nothing when it can't be read.
 std::optional<QByteArray> BytesFrom(const QString &path, qint64 offset, qint64 size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+    QFile file;
+    if (!OpenToRead(file, path) || !file.seek(offset))
         return std::nullopt;
     const QByteArray bytes = file.read(size);
     if (bytes.size() != size)
